@@ -1,0 +1,1 @@
+// The application object and menu bar live here.

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "graphpaper/qvtypes.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+
+// The graph paper: which world rectangle is visible in the plot canvas, the mapping between
+// world coordinates and canvas pixels, the off-screen picture the plot is drawn into, and
+// every appearance setting. Setters only store; the caller redraws.
+class CQVP {
+public:
+    CQVP(qint32 w, qint32 h);
+    ~CQVP();
+    CQVP(const CQVP&) = delete;
+    CQVP& operator=(const CQVP&) = delete;
+
+    // state
+    const CQVRealPoint& uniCenterGet() const { return m_ptUniCenter; }
+    void uniCenterSet(const CQVRealPoint& centre);
+    const CQVRealRect& uniRectGet() const { return m_rtUni; }
+    void uniRectUpdate(const CQVIntRect& canvas);
+    static CQVRealRect uniRectCalc(const CQVRealPoint& centre, double pixelSize, const CQVIntRect& canvas);
+    double uniPixelSizeGet() const { return m_fUniPixelSize; }
+    void uniPixelSizeUpdate(double size);
+    const CQVIntRect& wndRectGet() const { return m_rtWnd; }
+    bool pictureRectUpdate();
+    void canvasHasFocusSet(bool focus) { m_bCanvasHasFocus = focus; }
+    bool canvasHasFocusGet() const { return m_bCanvasHasFocus; }
+
+    // The off-screen picture and its drawing surface. surfaceGet() opens a painter on the
+    // picture when none is open (null when there is no picture); surfaceEnd() closes it so the
+    // picture can be copied or replaced.
+    QImage& pictureGet() { return m_picture; }
+    bool pictureValid() const { return !m_picture.isNull(); }
+    QPainter* surfaceGet();
+    void surfaceEnd();
+
+    // zoom and scroll
+    void zoom(double factor);
+    void scrollLeft(double fraction);
+    void scrollRight(double fraction);
+    void scrollUp(double fraction);
+    void scrollDown(double fraction);
+
+    // mapping
+    double mapWndXToUniX(qint32 x) const;
+    double mapWndYToUniY(qint32 y) const;
+    qint32 mapUniXToWndX(double x) const;
+    qint32 mapUniYToWndY(double y) const;
+    static double linearScaleX(qint32 pixel, const CQVIntRect& canvas, const CQVRealRect& world);
+    static double linearScaleY(qint32 pixel, const CQVIntRect& canvas, const CQVRealRect& world);
+    static qint32 linearScaleX(double value, const CQVRealRect& world, const CQVIntRect& canvas);
+    static qint32 linearScaleY(double value, const CQVRealRect& world, const CQVIntRect& canvas);
+    static double linearScale(qint32 n, qint32 start, qint32 end, double u, double v);
+    static qint32 linearScale(double f, double u, double v, qint32 start, qint32 end);
+
+    // preferences
+    void prefsUseDefaults();
+    void prefsRead() {}
+    void prefsWrite() {}
+
+    // getters and setters
+    QRgb backgroundColorGet() const { return m_clrBackground; }
+    void backgroundColorSet(QRgb c) { m_clrBackground = c; }
+    QRgb gridColorGet() const { return m_clrGrid; }
+    void gridColorSet(QRgb c) { m_clrGrid = c; }
+    QRgb axesColorGet() const { return m_clrAxes; }
+    void axesColorSet(QRgb c) { m_clrAxes = c; }
+    bool axesVisibleGet() const { return m_bShowAxes; }
+    void axesVisibleSet(bool b) { m_bShowAxes = b; }
+    bool gridVisibleGet() const { return m_bShowGrid; }
+    void gridVisibleSet(bool b) { m_bShowGrid = b; }
+    qint32 axesThicknessGet() const { return m_nAxesThickness; }
+    void axesThicknessSet(qint32 n) { m_nAxesThickness = n; }
+    qint32 gridThicknessGet() const { return m_nGridThickness; }
+    void gridThicknessSet(qint32 n) { m_nGridThickness = n; }
+    double gridSpacingGet() const { return m_fGridSpacing; }
+    void gridSpacingSet(double f) { m_fGridSpacing = f; }
+    bool axesShowLabelsGet() const { return m_bAxesShowLabels; }
+    void axesShowLabelsSet(bool b) { m_bAxesShowLabels = b; }
+    bool axesShowValuesGet() const { return m_bAxesShowValues; }
+    void axesShowValuesSet(bool b) { m_bAxesShowValues = b; }
+    const QString& axesLabelHorizontalGet() const { return m_strAxesLabelHorizontal; }
+    void axesLabelHorizontalSet(const QString& s) { m_strAxesLabelHorizontal = s; }
+    const QString& axesLabelVerticalGet() const { return m_strAxesLabelVertical; }
+    void axesLabelVerticalSet(const QString& s) { m_strAxesLabelVertical = s; }
+    const QString& axesLabelHorizontalDefaultGet() const { return m_strAxesLabelHorizontalDefault; }
+    void axesLabelHorizontalDefaultSet(const QString& s) { m_strAxesLabelHorizontalDefault = s; }
+    const QString& axesLabelVerticalDefaultGet() const { return m_strAxesLabelVerticalDefault; }
+    void axesLabelVerticalDefaultSet(const QString& s) { m_strAxesLabelVerticalDefault = s; }
+    const CQVFont& axesLabelsFontGet() const { return m_qvFontAxesLabels; }
+    void axesLabelsFontSet(const CQVFont& f) { m_qvFontAxesLabels = f; }
+    const CQVFont& axesValuesFontGet() const { return m_qvFontAxesValues; }
+    void axesValuesFontSet(const CQVFont& f) { m_qvFontAxesValues = f; }
+    qint32 axesValuesDigitsGet() const { return m_nAxesValuesDigits; }
+    void axesValuesDigitsSet(qint32 n) { m_nAxesValuesDigits = n; }
+    bool borderVisibleGet() const { return m_bShowBorder; }
+    void borderVisibleSet(bool b) { m_bShowBorder = b; }
+    QRgb borderColorGet() const { return m_clrBorder; }
+    void borderColorSet(QRgb c) { m_clrBorder = c; }
+    bool exportBorderVisibleGet() const { return m_bShowExportBorder; }
+    void exportBorderVisibleSet(bool b) { m_bShowExportBorder = b; }
+
+    // drawing (background, grid, axes and ticks first; labels, numbers and frame last)
+    void drawPre();
+    void drawPost();
+
+    // number formatting and point labels
+    static void realPartsGet(double value, qint32 digits, QString& mantissa, QString& exponent);
+    void drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits,
+                        qint32 orientation);
+    void drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight, bool labelAbove,
+                       qint32 offset);
+    void drawPointLabel(QPainter& g, const CQVRealPoint& point, qint32 offset, bool labelRight,
+                        bool labelAbove);
+
+private:
+    // drawing steps
+    void drawBackground(QPainter& g);
+    double gridDeltaCalc();
+    void drawGridLineVer(QPainter& g, double x);
+    void drawGridLineHor(QPainter& g, double y);
+    void drawPreAxes(QPainter& g, qint32 which);
+    void drawPreTick(QPainter& g, qint32 which, double value, bool major);
+    void drawTick(QPainter& g, qint32 which, double value, qint32 extra);
+    qint32 getRealNumberExtents(QPainter& g, double value, qint32 digits);
+    void drawPostAxis(QPainter& g, qint32 which);
+    void drawPostTick(QPainter& g, qint32 which, double value);
+    void drawBounds(QPainter& g);
+    void drawBorder(QPainter& g);
+
+    CQVRealPoint m_ptUniCenter;
+    CQVRealRect m_rtUni{-100, -100, 100, 100};
+    QImage m_picture;
+    std::unique_ptr<QPainter> m_g;
+    double m_fUniPixelSize = 1;
+    CQVIntRect m_rtWnd;
+    QRgb m_clrBackground = 0xFFFFFF;
+    QRgb m_clrGrid = 0xE0F0FF;
+    QRgb m_clrAxes = 0x4080FF;
+    bool m_bShowAxes = true;
+    bool m_bShowGrid = true;
+    bool m_bCanvasHasFocus = false;
+    qint32 m_nGridThickness = 1;
+    double m_fGridSpacing = 15.0;
+    qint32 m_nAxesValuesDigits = 2;
+    double m_draw_fGridDelta = 0;
+    qint32 m_draw_nLeftGridLineInd = 0;
+    qint32 m_draw_nRightGridLineInd = 0;
+    qint32 m_draw_nBottomGridLineInd = 0;
+    qint32 m_draw_nTopGridLineInd = 0;
+    qint32 m_draw_nHorGridLineInd = 0;
+    qint32 m_draw_nVerGridLineInd = 0;
+    qint32 m_draw_nVerticalTickRepeat = 1;
+    qint32 m_draw_nHorizontalTickRepeat = 1;
+    qint32 m_nAxesThickness = 1;
+    bool m_bAxesShowValues = true;
+    bool m_bAxesShowLabels = true;
+    QString m_strAxesLabelHorizontal = QStringLiteral("x");
+    QString m_strAxesLabelVertical = QStringLiteral("y");
+    CQVFont m_qvFontAxesLabels;
+    CQVFont m_qvFontAxesValues{QStringLiteral("Arial"), 400, false, 10, false, false, 0x000000};
+    bool m_bShowBorder = true;
+    QRgb m_clrBorder = 0x000000;
+    QString m_strAxesLabelHorizontalDefault = QStringLiteral("x");
+    QString m_strAxesLabelVerticalDefault = QStringLiteral("y");
+    qint32 m_nBorderThickness = 1;
+    bool m_bShowExportBorder = false;
+};

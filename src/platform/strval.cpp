@@ -1,0 +1,82 @@
+#include "platform/strval.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace kw {
+
+QString Str(double value) {
+    if (std::isnan(value)) return QStringLiteral("nan");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    if (value == 0) return QStringLiteral("0");
+
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    // "1e+20" reads better as "1e20", "1e-07" as "1e-7".
+    QString text = QString::fromLatin1(buf);
+    const qsizetype e = text.indexOf(u'e');
+    if (e < 0) return text;
+    QString exponent = text.mid(e + 1);
+    const bool negative = exponent.startsWith(u'-');
+    exponent.remove(0, (exponent.startsWith(u'-') || exponent.startsWith(u'+')) ? 1 : 0);
+    while (exponent.size() > 1 && exponent.startsWith(u'0')) exponent.remove(0, 1);
+    return text.left(e + 1) + (negative ? QStringLiteral("-") : QString()) + exponent;
+}
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Length of the number at the start of s (after blanks), 0 when there is none.
+qsizetype numberPrefixLength(const QString& s, qsizetype start) {
+    qsizetype i = start;
+    const qsizetype n = s.size();
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(s[i])) ++i, ++digits;
+    if (i < n && s[i] == u'.') {
+        ++i;
+        while (i < n && isDigit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (s[j] == u'+' || s[j] == u'-')) ++j;
+        if (j < n && isDigit(s[j])) {
+            while (j < n && isDigit(s[j])) ++j;
+            i = j;
+        }
+    }
+    return i - start;
+}
+
+} // namespace
+
+double Val(const QString& text) {
+    qsizetype start = 0;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t')) ++start;
+    const qsizetype len = numberPrefixLength(text, start);
+    if (len == 0) return 0;
+
+    QByteArray number = text.mid(start, len).toLatin1();
+    const char* first = number.constData();
+    const char* last = first + number.size();
+    const bool negative = *first == '-';
+    if (*first == '+' || *first == '-') ++first;
+
+    double value = 0;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: infinity or zero, as the exponent says.
+        const qsizetype e = number.indexOf('e') >= 0 ? number.indexOf('e') : number.indexOf('E');
+        const bool tiny = e >= 0 && number.at(e + 1) == '-';
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (result.ec != std::errc()) {
+        value = 0;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace kw

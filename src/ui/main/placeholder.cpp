@@ -1,0 +1,1 @@
+// wndGraph lives here.
