@@ -1,0 +1,246 @@
+#include "ui/dialogs/wndabout.h"
+
+#include "graphpaper/cqvpapp.h"
+#include "graphpaper/qvutils.h"
+#include "model/resources.h"
+#include "platform/versioninfo.h"
+
+#include <kwconfig.h>
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+
+QPointer<wndAbout> wndAbout::s_instance;
+
+namespace {
+
+// Design sizes of the artwork canvases.
+constexpr int kIconLeft = 20, kIconTop = 20, kIconWidth = 217, kIconHeight = 235;
+constexpr int kTitleWidth = 321, kTitleHeight = 62;
+constexpr int kQVWidth = 140, kQVHeight = 35;
+constexpr int kCreditsTextPixels = 12;
+
+} // namespace
+
+wndAboutCanvas::wndAboutCanvas(QWidget* parent, const QImage* pic) : QWidget(parent), m_pic(pic) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void wndAboutCanvas::pictureSet(const QImage* pic) {
+    m_pic = pic;
+    update();
+}
+
+void wndAboutCanvas::paintEvent(QPaintEvent*) {
+    if (!m_pic || m_pic->isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, *m_pic);
+}
+
+wndAbout* wndAbout::showInstance(QWidget* over) {
+    if (!s_instance)
+        s_instance = new wndAbout(over);
+    s_instance->show();
+    s_instance->raise();
+    s_instance->activateWindow();
+    return s_instance;
+}
+
+wndAbout* wndAbout::instanceGet() { return s_instance; }
+
+void wndAbout::closeIfOpen() {
+    if (s_instance)
+        s_instance->close();
+}
+
+QRgb wndAbout::yValToGrayVal(int y, int height) {
+    // Clamped while still a real number: a far-off baseline must not overflow the conversion.
+    const double g = std::min(4.0 * std::abs(height / 2.0 - y), 255.0);
+    const int n = static_cast<int>(g);
+    return qRgb(n, n, n);
+}
+
+wndAbout::wndAbout(QWidget* over)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("wndAbout"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    canvasIcon = new wndAboutCanvas(this, res::about());
+    canvasIcon->setObjectName(QStringLiteral("canvasIcon"));
+    canvasTitle = new wndAboutCanvas(this, res::apptitle());
+    canvasTitle->setObjectName(QStringLiteral("canvasTitle"));
+    canvasCredits = new wndAboutCanvas(this, &m_picCredits);
+    canvasCredits->setObjectName(QStringLiteral("canvasCredits"));
+    canvasQV = new wndAboutCanvas(this, res::qvstat());
+    canvasQV->setObjectName(QStringLiteral("canvasQV"));
+    timerCredits = new QTimer(this);
+    timerCredits->setObjectName(QStringLiteral("timerCredits"));
+    timerCredits->setInterval(kTickMs);
+    connect(timerCredits, &QTimer::timeout, this, &wndAbout::timerCredits_Action);
+
+    controlsLayout();
+    windowPlace(over);
+
+    const CQVPApp* app = CQVPApp::instance();
+    setWindowTitle(QStringLiteral("About ") + (app ? app->m_strAppTitle : QString()));
+    creditsFontChoose();
+    creditLinesBuild();
+    canvasCredits->setAccessibleName(QStringLiteral("Credits"));
+    canvasCredits->setAccessibleDescription(creditsLinesGet().join(QLatin1Char('\n')));
+
+    const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    creditsStart(screen ? screen->devicePixelRatio() : 1.0);
+
+    // Closing by keyboard, as users expect of an information window.
+    auto* scEsc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(scEsc, &QShortcut::activated, this, &QWidget::close);
+    auto* scClose = new QShortcut(QKeySequence::Close, this);
+    connect(scClose, &QShortcut::activated, this, &QWidget::close);
+}
+
+void wndAbout::controlsLayout() {
+    canvasIcon->setGeometry(kIconLeft, kIconTop, kIconWidth, kIconHeight);
+    const int titleLeft = kIconLeft + kIconWidth + 20;
+    canvasTitle->setGeometry(titleLeft, 20, kTitleWidth, kTitleHeight);
+    const int creditsLeft = kIconLeft + kIconWidth + 60;
+    const int creditsWidth = kTitleWidth - 40;
+    const int creditsTop = canvasTitle->y() + kTitleHeight + 20;
+    const int creditsHeight = kIconHeight - kTitleHeight - kQVHeight - 40;
+    canvasCredits->setGeometry(creditsLeft, creditsTop, creditsWidth, creditsHeight);
+    canvasQV->setGeometry(creditsLeft + creditsWidth - kQVWidth, kIconTop + kIconHeight - kQVHeight, kQVWidth,
+                          kQVHeight);
+    static_assert(kCreditsLeft == kIconLeft + kIconWidth + 60 && kCreditsWidth == kTitleWidth - 40 &&
+                  kCreditsTop == 20 + kTitleHeight + 20 &&
+                  kCreditsHeight == kIconHeight - kTitleHeight - kQVHeight - 40 &&
+                  kWidth == kIconWidth + kTitleWidth + 60 && kHeight == kIconHeight + 40);
+    setFixedSize(kWidth, kHeight);
+}
+
+void wndAbout::windowPlace(QWidget* over) {
+    QRect area;
+    if (over) {
+        const QRect main = over->window()->geometry();
+        const double left = main.left() + (main.width() - kWidth) / 2.0;
+        const double top = main.top() + (main.height() - kHeight) / 2.0;
+        area = QRect(static_cast<int>(left), static_cast<int>(top), kWidth, kHeight);
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = QRect(QPoint(), QSize(kWidth, kHeight));
+        area.moveCenter(screen->availableGeometry().center());
+    } else {
+        area = QRect(0, 0, kWidth, kHeight);
+    }
+    // A main window near a screen edge must not push the title bar out of reach.
+    const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect avail = screen->availableGeometry();
+        area.moveLeft(std::max(avail.left(), std::min(area.left(), avail.right() + 1 - kWidth)));
+        area.moveTop(std::max(avail.top(), std::min(area.top(), avail.bottom() + 1 - kHeight)));
+    }
+    setGeometry(area);
+}
+
+void wndAbout::creditsFontChoose() {
+    if (QVUtils::fontAvailable(QStringLiteral("Arial")))
+        m_strCreditsFont = QStringLiteral("Arial");
+    else if (QVUtils::fontAvailable(QStringLiteral("Helvetica")))
+        m_strCreditsFont = QStringLiteral("Helvetica");
+    else
+        m_strCreditsFont = QStringLiteral("System");
+}
+
+void wndAbout::creditLinesBuild() {
+    const CQVPApp* app = CQVPApp::instance();
+    const QString title = app ? app->m_strAppTitle : QString();
+    const QString subtitle = app ? app->m_strAppSubtitle : QString();
+    const QString released = app ? app->m_strAppReleaseDate : QString();
+    const QString author = app ? app->m_strAppAuthor : QString();
+    const QString company = app ? app->m_strCompanyLegalName : QString();
+    const QString copyright = (QString::fromUtf8(KW_COPYRIGHT).trimmed() + QLatin1Char(' ') + company).trimmed();
+    m_lines = {{
+        {title, LineStyle::Bold, 1},
+        {subtitle.toLower(), LineStyle::Italic, 2},
+        {QStringLiteral("Version ") + kw::shortVersionString() + QStringLiteral(" English (U.S.)"),
+         LineStyle::Plain, 1},
+        {QStringLiteral("Released ") + released, LineStyle::Plain, 2},
+        {QStringLiteral("Developed by ") + author, LineStyle::Plain, 2},
+        {copyright, LineStyle::Plain, 1},
+        {QStringLiteral("All rights reserved"), LineStyle::Plain, 2},
+        {title + QStringLiteral(" is a trademark of"), LineStyle::Plain, 1},
+        {company, LineStyle::Plain, 0},
+    }};
+}
+
+QStringList wndAbout::creditsLinesGet() const {
+    QStringList list;
+    for (const CreditLine& line : m_lines)
+        list << line.m_strText;
+    return list;
+}
+
+void wndAbout::creditsStart(qreal dpr) {
+    // Drawn at the screen's pixel density so the text stays crisp on high-density displays.
+    const QSize size(qRound(kCreditsWidth * dpr), qRound(kCreditsHeight * dpr));
+    m_picCredits = QImage(size, QImage::Format_RGB32);
+    if (m_picCredits.isNull())
+        return;
+    m_picCredits.setDevicePixelRatio(dpr);
+    m_picCredits.fill(Qt::white);
+    m_nYOffset = kCreditsRestart;
+    timerCredits->start();
+}
+
+void wndAbout::timerCredits_Action() {
+    if (m_picCredits.isNull())
+        return;
+    --m_nYOffset;
+    creditsDraw();
+    canvasCredits->update();
+    // The last line has passed the top: the next frame starts again below the area.
+    if (m_nLineBaseline[kLineCount - 1] < 0)
+        m_nYOffset = kCreditsRestart;
+}
+
+void wndAbout::creditsDraw() {
+    m_picCredits.fill(Qt::white);
+    QPainter g(&m_picCredits);
+    QFont font = m_strCreditsFont == QLatin1String("System") ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                                                              : QFont(m_strCreditsFont);
+    font.setPixelSize(kCreditsTextPixels);
+    int y = m_nYOffset;
+    for (int i = 0; i < kLineCount; ++i) {
+        const CreditLine& line = m_lines[i];
+        m_nLineBaseline[i] = y;
+        QFont styled = font;
+        styled.setBold(line.m_style == LineStyle::Bold);
+        styled.setItalic(line.m_style == LineStyle::Italic);
+        g.setFont(styled);
+        g.setPen(QColor(yValToGrayVal(y)));
+        g.drawText(0, y, line.m_strText);
+        // Measured with the style reset, anew in every frame.
+        y += line.m_nAdvance * QFontMetrics(font, &m_picCredits).height();
+    }
+}
+
+void wndAbout::closeEvent(QCloseEvent* event) {
+    timerCredits->stop();
+    // Forget this window now, not when it is deleted later, so an About command in between
+    // builds a fresh window instead of showing one about to go.
+    if (s_instance == this)
+        s_instance.clear();
+    event->accept();
+}
