@@ -1,6 +1,7 @@
-#include <QApplication>
+#include "app/app.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    return 0;
+    App app(argc, argv);
+    app.open();
+    return app.exec();
 }

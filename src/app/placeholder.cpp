@@ -1,1 +1,0 @@
-// The application object and menu bar live here.

@@ -1,0 +1,93 @@
+#include "model/resources.h"
+
+#include "platform/resourcestore.h"
+#include "platform/sound.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <memory>
+
+namespace res {
+
+namespace {
+
+enum Index {
+#define KW_RES_INDEX(name, kind, number) idx_##name,
+    KW_RESOURCE_TABLE(KW_RES_INDEX)
+#undef KW_RES_INDEX
+        itemCount
+};
+
+#define KW_RES_KIND_PICTURE Kind::Picture
+#define KW_RES_KIND_ICON Kind::Icon
+#define KW_RES_KIND_CURSOR Kind::Cursor
+#define KW_RES_KIND_SOUND Kind::Sound
+#define KW_RES_ROW(name, kind, number) Item{#name, KW_RES_KIND_##kind, number},
+constexpr std::array<Item, itemCount> kTable{KW_RESOURCE_TABLE(KW_RES_ROW)};
+#undef KW_RES_ROW
+
+std::array<std::unique_ptr<QImage>, itemCount> g_pictures;
+std::array<std::unique_ptr<kw::Sound>, itemCount> g_sounds;
+bool g_soundsClearRegistered = false;
+
+// A sound's player belongs to the audio system of the running application, so the sound slots
+// are emptied as the application object goes; pictures outlive it harmlessly.
+void soundsClear() {
+    for (auto& s : g_sounds) s.reset();
+    g_soundsClearRegistered = false;
+}
+
+const QImage* pictureAt(Index i) {
+    std::unique_ptr<QImage>& slot = g_pictures[i];
+    if (!slot) {
+        QImage image = kw::pictureLoad(kTable[i].number, kTable[i].kind == Kind::Icon);
+        if (!image.isNull()) slot = std::make_unique<QImage>(std::move(image));
+    }
+    return slot.get();
+}
+
+kw::Sound* soundAt(Index i) {
+    std::unique_ptr<kw::Sound>& slot = g_sounds[i];
+    if (!slot) {
+        slot = kw::soundLoad(kTable[i].number);
+        if (slot && !g_soundsClearRegistered && QCoreApplication::instance()) {
+            qAddPostRoutine(soundsClear);
+            g_soundsClearRegistered = true;
+        }
+    }
+    return slot.get();
+}
+
+std::optional<QCursor> cursorAt(Index i) { return kw::cursorLoad(kTable[i].number); }
+
+} // namespace
+
+std::span<const Item> table() { return kTable; }
+
+const char* storeKindName(Kind kind) {
+    switch (kind) {
+    case Kind::Picture:
+    case Kind::Icon: return "picture";
+    case Kind::Cursor: return "cursor";
+    case Kind::Sound: return "sound";
+    }
+    return "";
+}
+
+void slotsClear() {
+    for (auto& p : g_pictures) p.reset();
+    for (auto& s : g_sounds) s.reset();
+}
+
+#define KW_RES_DEFINE_PICTURE(name) \
+    const QImage* name() { return pictureAt(idx_##name); }
+#define KW_RES_DEFINE_ICON(name) KW_RES_DEFINE_PICTURE(name)
+#define KW_RES_DEFINE_CURSOR(name) \
+    std::optional<QCursor> name() { return cursorAt(idx_##name); }
+#define KW_RES_DEFINE_SOUND(name) \
+    kw::Sound* name() { return soundAt(idx_##name); }
+#define KW_RES_DEFINE(name, kind, number) KW_RES_DEFINE_##kind(name)
+KW_RESOURCE_TABLE(KW_RES_DEFINE)
+
+} // namespace res
