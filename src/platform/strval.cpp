@@ -1,5 +1,6 @@
 #include "platform/strval.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +53,39 @@ qsizetype numberPrefixLength(const QString& s, qsizetype start) {
     return i - start;
 }
 
+// Decimal exponent of the leading significant digit of an unsigned number text
+// ("123.4e5" -> 7, "0.0012" -> -3): whether a number out of a double's range is too large or
+// too small.
+long long decimalExponentOf(const char* first, const char* last) {
+    long long position = 0; // exponent of the digit about to be read, relative to the point
+    const char* p = first;
+    const char* point = std::find(first, last, '.');
+    const char* mantissaEnd = std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
+    if (point > mantissaEnd) point = mantissaEnd;
+    position = point - first - 1;
+    long long lead = 0;
+    bool found = false;
+    for (; p < mantissaEnd; ++p) {
+        if (*p == '.') continue;
+        if (*p != '0') {
+            found = true;
+            break;
+        }
+        --position;
+    }
+    if (!found) return 0;
+    lead = position;
+    long long exponent = 0;
+    if (mantissaEnd < last) {
+        const char* q = mantissaEnd + 1;
+        const bool negative = q < last && *q == '-';
+        if (q < last && (*q == '-' || *q == '+')) ++q;
+        for (; q < last && exponent < 1000000000; ++q) exponent = exponent * 10 + (*q - '0');
+        if (negative) exponent = -exponent;
+    }
+    return lead + exponent;
+}
+
 } // namespace
 
 double Val(const QString& text) {
@@ -68,14 +102,10 @@ double Val(const QString& text) {
 
     double value = 0;
     const auto result = std::from_chars(first, last, value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: infinity or zero, as the exponent says.
-        const qsizetype e = number.indexOf('e') >= 0 ? number.indexOf('e') : number.indexOf('E');
-        const bool tiny = e >= 0 && number.at(e + 1) == '-';
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    } else if (result.ec != std::errc()) {
+    if (result.ec == std::errc::result_out_of_range)
+        value = decimalExponentOf(first, last) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    else if (result.ec != std::errc())
         value = 0;
-    }
     return negative ? -value : value;
 }
 

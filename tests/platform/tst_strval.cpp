@@ -1,0 +1,102 @@
+#include "platform/strval.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using kw::Str;
+using kw::Val;
+
+class TestStrVal : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // A decimal comma locale must not leak into either conversion.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+    }
+
+    void val_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("leading number") << "12abc" << 12.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("error word") << "div by zero" << 0.0;
+        QTest::newRow("negative exponent") << "-3.5e-2" << -0.035;
+        QTest::newRow("blanks first") << "  \t7.25 m/s" << 7.25;
+        QTest::newRow("plus sign") << "+4" << 4.0;
+        QTest::newRow("bare point") << "." << 0.0;
+        QTest::newRow("sign only") << "-" << 0.0;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("trailing point") << "5." << 5.0;
+        QTest::newRow("dangling exponent") << "1e" << 1.0;
+        QTest::newRow("dangling exponent sign") << "2e+" << 2.0;
+        QTest::newRow("upper-case exponent") << "6.6742E-11" << 6.6742e-11;
+        QTest::newRow("decimal comma is not a point") << "1,5" << 1.0;
+        QTest::newRow("hex is not read") << "0x1A" << 0.0;
+        QTest::newRow("inf word") << "inf" << 0.0;
+        QTest::newRow("nan word") << "nan" << 0.0;
+        QTest::newRow("second sign") << "--3" << 0.0;
+        QTest::newRow("newline is not a blank") << "\n3" << 0.0;
+        QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0661\u0662") << 0.0;
+        QTest::newRow("too large") << "1e400" << std::numeric_limits<double>::infinity();
+        QTest::newRow("too large negative") << "-1e400" << -std::numeric_limits<double>::infinity();
+        QTest::newRow("too small") << "1e-400" << 0.0;
+        QTest::newRow("too small without exponent")
+            << QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1") << 0.0;
+        QTest::newRow("too large without exponent") << QStringLiteral("1") + QString(400, u'0')
+                                                    << std::numeric_limits<double>::infinity();
+        QTest::newRow("large mantissa, small exponent")
+            << QStringLiteral("1") + QString(400, u'0') + QStringLiteral("e-390") << 1e10;
+        QTest::newRow("huge exponent digits") << "1e99999999999999999999" << std::numeric_limits<double>::infinity();
+        QTest::newRow("tiny exponent digits") << "1e-99999999999999999999" << 0.0;
+        QTest::newRow("negative zero text") << "-0" << 0.0;
+    }
+    void val() {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(Val(text), expected);
+    }
+
+    void str_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("binary noise hidden") << 9.8 * 2 << "19.6";
+        QTest::newRow("sum noise hidden") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("gravitational constant") << 6.6742e-11 << "6.6742e-11";
+        QTest::newRow("integer") << 42.0 << "42";
+        QTest::newRow("negative") << -2.5 << "-2.5";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("large exponent") << 1e20 << "1e20";
+        QTest::newRow("small exponent") << 1e-7 << "1e-7";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("sixteen digits rounded") << 1234567890123456.0 << "1.23456789012346e15";
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.79769313486232e308";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "inf";
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "-inf";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "nan";
+    }
+    void str() {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(Str(value), expected);
+    }
+
+    // Anything typed with up to 15 significant digits survives Val then Str unchanged.
+    void roundTrip_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* t : {"6.6742e-11", "19.6", "-0.035", "299792458", "1.60217653e-19", "9.10938215e-31",
+                              "123456789012345", "0.000123", "5.97e24", "1e300", "-7"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void roundTrip() {
+        QFETCH(QString, text);
+        QCOMPARE(Str(Val(text)), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrVal)
+#include "tst_strval.moc"
