@@ -1,0 +1,99 @@
+#include "ui/dialogs/wndsplash.h"
+
+#include "model/resources.h"
+#include "platform/appcontrol.h"
+#include "platform/versioninfo.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+// A canvas with a background picture at its natural size from the top-left corner; a missing
+// picture leaves it empty.
+class SplashCanvas : public QWidget {
+public:
+    SplashCanvas(QWidget* parent, const QImage* pic) : QWidget(parent), m_pic(pic) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!m_pic || m_pic->isNull()) return;
+        QPainter g(this);
+        g.drawImage(0, 0, *m_pic);
+    }
+
+private:
+    const QImage* m_pic;
+};
+
+} // namespace
+
+wndSplash::wndSplash(MainWindowShow mainWindowShow)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_mainWindowShow(std::move(mainWindowShow)) {
+    setObjectName(QStringLiteral("wndSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    ctrlsCreate();
+    wndLayout();
+
+    timerClose->start();
+}
+
+wndSplash::~wndSplash() = default;
+
+void wndSplash::ctrlsCreate() {
+    canvasIcon = new SplashCanvas(this, res::about());
+    canvasIcon->setObjectName(QStringLiteral("canvasIcon"));
+    canvasTitle = new SplashCanvas(this, res::apptitle());
+    canvasTitle->setObjectName(QStringLiteral("canvasTitle"));
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    timerClose = new QTimer(this);
+    timerClose->setObjectName(QStringLiteral("timerClose"));
+    timerClose->setSingleShot(true);
+    timerClose->setInterval(kCloseMs);
+    connect(timerClose, &QTimer::timeout, this, &wndSplash::timerClose_Action);
+}
+
+void wndSplash::wndLayout() {
+    const int titleWidth = 321;
+    canvasIcon->resize(217, 235);
+    const int iconLeft = int((double(titleWidth) + 40 - canvasIcon->width()) / 2);
+    canvasIcon->move(iconLeft, 20);
+    canvasTitle->setGeometry(20, canvasIcon->y() + canvasIcon->height(), titleWidth, 62);
+    lblVersion->setGeometry(20, canvasTitle->y() + canvasTitle->height(), titleWidth, 20);
+    lblVersion->setText(QStringLiteral("Version ") + kw::shortVersionString());
+    setFixedSize(titleWidth + 40, canvasIcon->height() + canvasTitle->height() + lblVersion->height() + 40);
+}
+
+void wndSplash::mainWindowHandOver() {
+    m_bHandedOver = true;
+    timerClose->stop();
+    if (m_mainWindowShow) m_mainWindowShow();
+}
+
+void wndSplash::timerClose_Action() {
+    if (m_bHandedOver) return;
+    kw::autoQuitSet(false);
+    mainWindowHandOver();
+    close();
+    kw::autoQuitSet(true);
+}
+
+void wndSplash::closeEvent(QCloseEvent* event) {
+    // Closed by the user before its second is over: hand over at once rather than leave the
+    // program without a window.
+    if (!m_bHandedOver) {
+        kw::autoQuitSet(false);
+        mainWindowHandOver();
+        kw::autoQuitSet(true);
+    }
+    event->accept();
+}

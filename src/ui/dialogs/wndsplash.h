@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QTimer;
+
+// The first window of the program: the artwork, the title artwork and the version for one second,
+// then the hand-over to the main window. The splash window knows nothing of the main window: the
+// start-up gives it a function that gets (creating if needed) and shows the main window.
+class wndSplash : public QWidget {
+    Q_OBJECT
+public:
+    using MainWindowShow = std::function<void()>;
+
+    explicit wndSplash(MainWindowShow mainWindowShow);
+    ~wndSplash() override;
+
+    static constexpr int kCloseMs = 1000;
+
+    // The close timer's action: auto-quit off, the main window shown, this window closed,
+    // auto-quit on. Runs once; the timer calls it, tests may call it directly.
+    void timerClose_Action();
+    bool handedOverGet() const { return m_bHandedOver; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ctrlsCreate();
+    void wndLayout();
+    void mainWindowHandOver();
+
+    QWidget* canvasIcon = nullptr;
+    QWidget* canvasTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QTimer* timerClose = nullptr;
+
+    MainWindowShow m_mainWindowShow;
+    bool m_bHandedOver = false;
+};
