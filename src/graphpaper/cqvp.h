@@ -2,6 +2,7 @@
 
 #include "graphpaper/qvtypes.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -106,12 +107,26 @@ public:
     bool exportBorderVisibleGet() const { return m_bShowExportBorder; }
     void exportBorderVisibleSet(bool b) { m_bShowExportBorder = b; }
 
-    // drawing (background, grid, axes and ticks first; labels, numbers and frame last)
+    // drawing
+    //
+    // One pass draws the whole plot into the picture in window pixels, no antialiasing:
+    //   drawPre()   ends any surface still open and opens a fresh one (so no state of an earlier
+    //               pass survives), then draws background, grid, axes and tick marks. It leaves
+    //               the surface open for the caller's own drawing (curves, marked points) through
+    //               surfaceGet(), with the pen in the colour and width of the last lines drawn.
+    //   drawPost()  draws axis labels, axis numbers or corner coordinates, and the frame on the
+    //               same surface (opening one if the caller closed it). It leaves it open too.
+    //   surfaceEnd() closes the surface; the caller calls it before it copies the picture.
+    // drawPost() relies on the grid indices drawPre() found, so the world rectangle must not
+    // change between the two. Nothing is drawn when there is no picture.
     void drawPre();
     void drawPost();
 
     // number formatting and point labels
     static void realPartsGet(double value, qint32 digits, QString& mantissa, QString& exponent);
+    // The text a number is drawn as: the mantissa alone (exponent 0 or a value of 0), or with
+    // "x10" appended; raised is the exponent drawn raised after it, empty when there is none.
+    static void realDisplayGet(double value, qint32 digits, QString& text, QString& raised);
     void drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits,
                         qint32 orientation);
     void drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight, bool labelAbove,
@@ -123,6 +138,8 @@ private:
     // drawing steps
     void drawBackground(QPainter& g);
     double gridDeltaCalc();
+    void gridIndicesCalc();
+    void tickRepeatsCalc(QPainter& g);
     void drawGridLineVer(QPainter& g, double x);
     void drawGridLineHor(QPainter& g, double y);
     void drawPreAxes(QPainter& g, qint32 which);
@@ -133,6 +150,23 @@ private:
     void drawPostTick(QPainter& g, qint32 which, double value);
     void drawBounds(QPainter& g);
     void drawBorder(QPainter& g);
+    // int(v) of a pixel position: the fraction dropped toward zero; NaN and positions far outside
+    // any canvas are clamped to where the painter's float arithmetic is still exact.
+    static qint64 pixelTrunc(double v);
+    // Fills a rectangle given in 64-bit pixels, clipped to the picture first, so that no
+    // position far off the canvas reaches the painter's int32 rectangle arithmetic.
+    void fillClipped(QPainter& g, qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr);
+    // Applies a font description to the surface; false when text cannot be drawn (no GUI
+    // application). The QFonts are kept between passes and rebuilt only when a setting changes.
+    bool fontApply(QPainter& g, const CQVFont& font);
+
+    struct FontCacheEntry {
+        CQVFont key;
+        QFont font;
+        bool valid = false;
+    };
+    FontCacheEntry m_draw_fontLabels;
+    FontCacheEntry m_draw_fontValues;
 
     CQVRealPoint m_ptUniCenter;
     CQVRealRect m_rtUni{-100, -100, 100, 100};
@@ -150,12 +184,14 @@ private:
     double m_fGridSpacing = 15.0;
     qint32 m_nAxesValuesDigits = 2;
     double m_draw_fGridDelta = 0;
-    qint32 m_draw_nLeftGridLineInd = 0;
-    qint32 m_draw_nRightGridLineInd = 0;
-    qint32 m_draw_nBottomGridLineInd = 0;
-    qint32 m_draw_nTopGridLineInd = 0;
-    qint32 m_draw_nHorGridLineInd = 0;
-    qint32 m_draw_nVerGridLineInd = 0;
+    // Grid indices are 64-bit: far from the origin they outgrow int32 long before doubles stop
+    // telling neighbouring lines apart.
+    qint64 m_draw_nLeftGridLineInd = 0;
+    qint64 m_draw_nRightGridLineInd = 0;
+    qint64 m_draw_nBottomGridLineInd = 0;
+    qint64 m_draw_nTopGridLineInd = 0;
+    qint64 m_draw_nHorGridLineInd = 0;
+    qint64 m_draw_nVerGridLineInd = 0;
     qint32 m_draw_nVerticalTickRepeat = 1;
     qint32 m_draw_nHorizontalTickRepeat = 1;
     qint32 m_nAxesThickness = 1;

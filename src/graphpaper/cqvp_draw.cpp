@@ -1,9 +1,367 @@
 #include "graphpaper/cqvp.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 
-// Drawing of the graph paper: to be filled in.
-void CQVP::drawPre() {
-    if (QPainter* g = surfaceGet()) g->fillRect(0, 0, m_picture.width(), m_picture.height(), QColor(m_clrBackground));
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// The graph paper's drawing: background, grid, axes and ticks before the caller's curves;
+// axis labels, numbers or corner coordinates, and the frame after them.
+//
+// Every view the user can reach must draw in bounded time without undefined behaviour, so:
+// - grid indices are 64-bit and only used while they stay within 2^53 (beyond it doubles no
+//   longer tell neighbouring lines apart), and an axis whose index range holds more lines than
+//   the canvas has pixels (a rounding artefact of degenerate rectangles) gets no lines at all;
+// - every real-to-integer conversion of a pixel position is clamped first (pixelTrunc);
+// - rectangles are clipped to the picture in 64-bit arithmetic before they reach the painter;
+// - thicknesses, font sizes and tick repeats are clamped to ranges where their products fit.
+
+namespace {
+
+// Positions further than this outside the canvas are clamped: nothing drawn there is visible,
+// and the value stays exact in the raster engine's float arithmetic.
+constexpr double kCoordLimit = 16777216.0;
+
+// The largest grid index used. Beyond it, i * step and (i + 1) * step round to the same double.
+constexpr double kMaxGridIndex = 9007199254740992.0;
+
+// A thickness (grid, axes, frame) larger than any canvas; keeps 3 * t well inside int32.
+constexpr qint32 kMaxThickness = 1 << 16;
+
+// Extra length of a major tick at each end when numbers are shown, and the room left between
+// neighbouring axis numbers (also for the "x10" that the width measure leaves out).
+constexpr qint32 kMajorTickExtra = 2;
+constexpr qint32 kNumberGap = 32;
+
+qint32 thicknessClamp(qint32 t) {
+    return std::clamp(t, 0, kMaxThickness);
 }
-void CQVP::drawPost() {}
+
+int signOf(double v) {
+    return (v > 0) - (v < 0);
+}
+
+// The indices i with lo <= i * step <= hi, or an empty range (first > last) when they cannot be
+// drawn: a step that is not a positive finite number, indices doubles cannot resolve, or more
+// lines than maxCount.
+void gridIndexRange(double lo, double hi, double step, qint64 maxCount, qint64& first, qint64& last) {
+    first = 1;
+    last = 0;
+    if (!(step > 0) || !std::isfinite(step)) return;
+    const double f = std::ceil(lo / step);
+    const double l = std::floor(hi / step);
+    if (!(std::fabs(f) <= kMaxGridIndex && std::fabs(l) <= kMaxGridIndex)) return;
+    if (l < f || l - f >= double(maxCount)) return;
+    first = qint64(f);
+    last = qint64(l);
+}
+
+// Every how many grid steps a number of the given width in pixels fits: at least 1, and
+// clamped where a degenerate rectangle would push it beyond int32.
+qint32 tickRepeatCalc(double pixels, double pixelSize, double step) {
+    const double r = std::ceil(pixels * pixelSize / step);
+    if (!(r > 1)) return 1;
+    if (r >= double(std::numeric_limits<qint32>::max())) return std::numeric_limits<qint32>::max();
+    return qint32(r);
+}
+
+// The smallest multiple of repeat that is >= first.
+qint64 firstMultiple(qint64 first, qint32 repeat) {
+    const qint64 q = first / repeat;
+    const qint64 m = q * repeat;
+    return m < first ? m + repeat : m;
+}
+
+bool guiAvailable() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// The sunken frame's colours: the application palette's when there is one, fixed greys otherwise.
+void bevelColorsGet(QRgb& dark, QRgb& light) {
+    if (guiAvailable()) {
+        const QPalette palette = QGuiApplication::palette();
+        dark = palette.color(QPalette::Active, QPalette::Dark).rgb() & 0xFFFFFF;
+        light = palette.color(QPalette::Active, QPalette::Light).rgb() & 0xFFFFFF;
+    } else {
+        dark = 0x808080;
+        light = 0xFFFFFF;
+    }
+}
+
+} // namespace
+
+// passes
+
+void CQVP::drawPre() {
+    surfaceEnd();
+    QPainter* surface = surfaceGet();
+    if (!surface) return;
+    QPainter& g = *surface;
+    g.setRenderHint(QPainter::Antialiasing, false);
+    drawBackground(g);
+    m_draw_fGridDelta = gridDeltaCalc();
+    gridIndicesCalc();
+    tickRepeatsCalc(g);
+    const double step = m_draw_fGridDelta;
+    if (m_bShowGrid) {
+        g.setPen(QPen(QColor(m_clrGrid), thicknessClamp(m_nGridThickness)));
+        for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd;
+             m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; ++m_draw_nVerGridLineInd)
+            drawGridLineVer(g, double(m_draw_nVerGridLineInd) * step);
+        for (m_draw_nHorGridLineInd = m_draw_nBottomGridLineInd;
+             m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd; ++m_draw_nHorGridLineInd)
+            drawGridLineHor(g, double(m_draw_nHorGridLineInd) * step);
+    }
+    if (!m_bShowAxes) return;
+    g.setPen(QPen(QColor(m_clrAxes), thicknessClamp(m_nAxesThickness)));
+    drawPreAxes(g, 0);
+    drawPreAxes(g, 1);
+    for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd; m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd;
+         ++m_draw_nVerGridLineInd) {
+        const qint64 i = m_draw_nVerGridLineInd;
+        if (i != 0) drawPreTick(g, 1, double(i) * step, i % m_draw_nVerticalTickRepeat == 0);
+    }
+    for (m_draw_nHorGridLineInd = m_draw_nBottomGridLineInd; m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd;
+         ++m_draw_nHorGridLineInd) {
+        const qint64 j = m_draw_nHorGridLineInd;
+        if (j != 0) drawPreTick(g, 0, double(j) * step, j % m_draw_nHorizontalTickRepeat == 0);
+    }
+}
+
+void CQVP::drawPost() {
+    QPainter* surface = surfaceGet();
+    if (!surface) return;
+    QPainter& g = *surface;
+    g.setRenderHint(QPainter::Antialiasing, false);
+    if (m_bShowAxes && m_bAxesShowLabels) {
+        const bool axisInView = signOf(m_rtUni.m_fLeft) != signOf(m_rtUni.m_fRight) ||
+                                signOf(m_rtUni.m_fBottom) != signOf(m_rtUni.m_fTop);
+        if (axisInView) {
+            drawPostAxis(g, 0);
+            drawPostAxis(g, 1);
+            if (m_bAxesShowValues) {
+                // Only the major indices carry numbers: step through the multiples of the repeat.
+                const double step = m_draw_fGridDelta;
+                const qint32 rx = m_draw_nVerticalTickRepeat;
+                for (m_draw_nVerGridLineInd = firstMultiple(m_draw_nLeftGridLineInd, rx);
+                     m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; m_draw_nVerGridLineInd += rx)
+                    if (m_draw_nVerGridLineInd != 0)
+                        drawPostTick(g, 0, double(m_draw_nVerGridLineInd) * step);
+                const qint32 ry = m_draw_nHorizontalTickRepeat;
+                for (m_draw_nHorGridLineInd = firstMultiple(m_draw_nBottomGridLineInd, ry);
+                     m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd; m_draw_nHorGridLineInd += ry)
+                    if (m_draw_nHorGridLineInd != 0)
+                        drawPostTick(g, 1, double(m_draw_nHorGridLineInd) * step);
+            }
+        } else {
+            drawBounds(g);
+        }
+    }
+    drawBorder(g);
+}
+
+// background and grid
+
+void CQVP::drawBackground(QPainter& g) {
+    fillClipped(g, 0, 0, m_picture.width(), m_picture.height(), m_clrBackground);
+}
+
+double CQVP::gridDeltaCalc() {
+    const qint32 minimum = 2 * std::max(thicknessClamp(m_nGridThickness), 1);
+    const double canvasWidth = m_rtWnd.widthGet();
+    const double worldWidth = m_rtUni.widthGet();
+    // int(p + 0.5) >= minimum is p + 0.5 >= minimum for a positive whole minimum; comparing the
+    // doubles spares a conversion that a huge, infinite or NaN spacing would make undefined.
+    const double spacingPixels = m_fGridSpacing * canvasWidth / worldWidth + 0.5;
+    if (spacingPixels >= minimum) return m_fGridSpacing;
+    return minimum * worldWidth / canvasWidth;
+}
+
+void CQVP::gridIndicesCalc() {
+    const double step = m_draw_fGridDelta;
+    // A grid line is at least 1.5 pixels from the next, so a valid range never holds more
+    // lines than the canvas has pixels.
+    gridIndexRange(m_rtUni.m_fLeft, m_rtUni.m_fRight, step, qint64(m_picture.width()) + 2,
+                   m_draw_nLeftGridLineInd, m_draw_nRightGridLineInd);
+    gridIndexRange(m_rtUni.m_fBottom, m_rtUni.m_fTop, step, qint64(m_picture.height()) + 2,
+                   m_draw_nBottomGridLineInd, m_draw_nTopGridLineInd);
+}
+
+void CQVP::tickRepeatsCalc(QPainter& g) {
+    m_draw_nVerticalTickRepeat = 1;
+    m_draw_nHorizontalTickRepeat = 1;
+    // The repeats only decide which ticks are long and which carry numbers; both need the
+    // axes and their numbers shown, and measuring every number is the costly part of a pass.
+    if (!m_bShowAxes || !m_bAxesShowValues || !fontApply(g, m_qvFontAxesValues)) return;
+    const double step = m_draw_fGridDelta;
+    qint32 w = 0;
+    for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd; m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd;
+         ++m_draw_nVerGridLineInd)
+        w = std::max(w, getRealNumberExtents(g, double(m_draw_nVerGridLineInd) * step, m_nAxesValuesDigits) +
+                            kNumberGap);
+    m_draw_nVerticalTickRepeat = tickRepeatCalc(w, m_fUniPixelSize, step);
+    // Every y number is one line of text high: the same for every index.
+    const qint32 h =
+        m_draw_nBottomGridLineInd <= m_draw_nTopGridLineInd ? g.fontMetrics().ascent() + kNumberGap : 0;
+    m_draw_nHorizontalTickRepeat = tickRepeatCalc(h, m_fUniPixelSize, step);
+}
+
+void CQVP::drawGridLineVer(QPainter& g, double x) {
+    const qint32 t = thicknessClamp(m_nGridThickness);
+    const qint64 left = pixelTrunc(mapUniXToWndX(x) - t / 2.0 + 0.5);
+    fillClipped(g, left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrGrid);
+}
+
+void CQVP::drawGridLineHor(QPainter& g, double y) {
+    const qint32 t = thicknessClamp(m_nGridThickness);
+    const qint64 top = pixelTrunc(mapUniYToWndY(y) - t / 2.0 + 0.5);
+    fillClipped(g, m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrGrid);
+}
+
+// axes and ticks
+
+void CQVP::drawPreAxes(QPainter& g, qint32 which) {
+    const qint32 t = thicknessClamp(m_nAxesThickness);
+    if (which == 0) {
+        const qint64 top = pixelTrunc(mapUniYToWndY(0) - t / 2.0 + 0.5);
+        fillClipped(g, m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrAxes);
+    } else if (which == 1) {
+        const qint64 left = pixelTrunc(mapUniXToWndX(0) - t / 2.0 + 0.5);
+        fillClipped(g, left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrAxes);
+    }
+}
+
+void CQVP::drawPreTick(QPainter& g, qint32 which, double value, bool major) {
+    if (!m_bShowAxes) return;
+    drawTick(g, which, value, m_bAxesShowValues && major ? kMajorTickExtra : 0);
+}
+
+void CQVP::drawTick(QPainter& g, qint32 which, double value, qint32 extra) {
+    const qint64 px = which == 0 ? mapUniXToWndX(0) : mapUniXToWndX(value);
+    const qint64 py = which == 0 ? mapUniYToWndY(value) : mapUniYToWndY(0);
+    const qint64 t = thicknessClamp(m_nAxesThickness);
+    // 1.5 t on each side of the axis; an odd t gives the extra half pixel to the far side.
+    const qint64 before = (3 * t) / 2;
+    const qint64 after = (3 * t + 1) / 2;
+    qint64 left, right, top, bottom;
+    if (which == 0) {
+        left = px - before - extra;
+        right = px + after + extra;
+        top = pixelTrunc(py - t / 2.0 + 0.5);
+        bottom = pixelTrunc(py + t / 2.0 + 0.5);
+    } else if (which == 1) {
+        left = pixelTrunc(px - t / 2.0 + 0.5);
+        right = pixelTrunc(px + t / 2.0 + 0.5);
+        top = py - before - extra;
+        bottom = py + after + extra;
+    } else {
+        return;
+    }
+    fillClipped(g, left, top, right - left, bottom - top, m_clrAxes);
+}
+
+// labels, numbers, corners and frame
+
+qint32 CQVP::getRealNumberExtents(QPainter& g, double value, qint32 digits) {
+    QString mantissa, exponent;
+    realPartsGet(value, digits, mantissa, exponent);
+    const QFontMetrics fm = g.fontMetrics();
+    return fm.horizontalAdvance(mantissa) + fm.horizontalAdvance(exponent);
+}
+
+void CQVP::drawPostAxis(QPainter& g, qint32 which) {
+    if (!fontApply(g, m_qvFontAxesLabels)) return;
+    const QFontMetrics fm = g.fontMetrics();
+    const double t = thicknessClamp(m_nAxesThickness);
+    if (which == 0) {
+        const QString& label = m_strAxesLabelHorizontal;
+        const qint64 x = qint64(m_rtWnd.m_nRight) - fm.horizontalAdvance(label) - 4;
+        const qint64 y = pixelTrunc(mapUniYToWndY(0) - t / 2 - 4);
+        g.drawText(QPoint(int(pixelTrunc(double(x))), int(y)), label);
+    } else if (which == 1) {
+        const QString& label = m_strAxesLabelVertical;
+        const qint64 x = pixelTrunc(mapUniXToWndX(0) + t / 2 + 4);
+        const qint64 y = qint64(m_rtWnd.m_nTop) + fm.height() + 4;
+        g.drawText(QPoint(int(x), int(pixelTrunc(double(y)))), label);
+    }
+}
+
+void CQVP::drawPostTick(QPainter& g, qint32 which, double value) {
+    const double t = thicknessClamp(m_nAxesThickness);
+    if (which == 0) {
+        const CQVRealPoint anchor(mapUniXToWndX(value), mapUniYToWndY(0) + 3 * t / 2 + 4);
+        drawRealNumber(g, anchor, value, m_nAxesValuesDigits, 0);
+    } else if (which == 1) {
+        const CQVRealPoint anchor(mapUniXToWndX(0) - 3 * t / 2 - 4, mapUniYToWndY(value));
+        drawRealNumber(g, anchor, value, m_nAxesValuesDigits, 1);
+    }
+}
+
+void CQVP::drawBounds(QPainter& g) {
+    // The exclusive corner B lies one pixel beyond the last column and row; with the focus ring
+    // drawn round the canvas both corners move 2 pixels inwards.
+    qint32 inset = m_bCanvasHasFocus ? 2 : 0;
+    const CQVRealPoint a(mapWndXToUniX(m_rtWnd.m_nLeft + inset), mapWndYToUniY(m_rtWnd.m_nTop + inset));
+    const CQVRealPoint b(mapWndXToUniX(m_rtWnd.m_nRight - inset), mapWndYToUniY(m_rtWnd.m_nBottom - inset));
+    drawRealPoint(g, a, true, false, 8);
+    drawRealPoint(g, b, false, true, 6);
+}
+
+void CQVP::drawBorder(QPainter& g) {
+    const qint64 w = m_rtWnd.widthGet();
+    const qint64 h = m_rtWnd.heightGet();
+    if (m_bShowExportBorder) {
+        fillClipped(g, 0, 0, w, 1, 0x000000);
+        fillClipped(g, 0, h - 1, w, 1, 0x000000);
+        fillClipped(g, 0, 0, 1, h, 0x000000);
+        fillClipped(g, w - 1, 0, 1, h, 0x000000);
+    } else if (m_bShowBorder) {
+        // Sunken: dark top and left edges, light bottom and right edges, drawn inwards.
+        QRgb dark, light;
+        bevelColorsGet(dark, light);
+        const qint64 n = std::max(thicknessClamp(m_nBorderThickness), 1);
+        fillClipped(g, 0, 0, w, n, dark);
+        fillClipped(g, 0, 0, n, h, dark);
+        fillClipped(g, 1, h - n, w - 1, n, light);
+        fillClipped(g, w - n, 1, n, h - 1, light);
+    }
+}
+
+// surface helpers
+
+qint64 CQVP::pixelTrunc(double v) {
+    if (!(v > -kCoordLimit)) return qint64(-kCoordLimit);
+    if (v > kCoordLimit) return qint64(kCoordLimit);
+    return qint64(v);
+}
+
+void CQVP::fillClipped(QPainter& g, qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr) {
+    const qint64 l = std::max<qint64>(left, 0);
+    const qint64 t = std::max<qint64>(top, 0);
+    const qint64 r = std::min<qint64>(left + width, m_picture.width());
+    const qint64 b = std::min<qint64>(top + height, m_picture.height());
+    if (l >= r || t >= b) return;
+    g.fillRect(int(l), int(t), int(r - l), int(b - t), QColor(clr));
+}
+
+bool CQVP::fontApply(QPainter& g, const CQVFont& font) {
+    if (!guiAvailable()) return false;
+    FontCacheEntry& entry = &font == &m_qvFontAxesLabels ? m_draw_fontLabels : m_draw_fontValues;
+    if (!entry.valid || !(entry.key == font)) {
+        QFont f(font.m_strFont);
+        f.setBold(font.boldGet());
+        f.setItalic(font.m_bItalic);
+        // Sizes outside what a font dialog offers are clamped rather than refused.
+        f.setPointSize(std::clamp(font.m_nSize, 1, 1000));
+        f.setUnderline(font.m_bUnderline);
+        entry = {font, f, true};
+    }
+    g.setFont(entry.font);
+    g.setPen(QColor(font.m_clr));
+    return true;
+}

@@ -1,0 +1,131 @@
+#include "graphpaper/cqvp.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+// Numbers on the graph paper: scientific notation with a fixed number of significant digits,
+// drawn as a mantissa, "x10" and a raised exponent, and point labels made of two of them.
+
+namespace {
+
+// More significant digits than a double carries show nothing new; fewer than one make no sense.
+constexpr qint32 kMaxDigits = 17;
+
+// A raised exponent's baseline sits this many pixels above the text's.
+constexpr qint32 kRaise = 4;
+
+// Splits value into mantissa and exponent texts; e is the exponent as a number (0 for zero and
+// for values that are not finite, which show as "inf", "-inf" or "nan").
+void realSplit(double value, qint32 digits, QString& mantissa, QString& exponent, int& e) {
+    e = 0;
+    exponent.clear();
+    if (value == 0) {
+        mantissa = QStringLiteral("0");
+        return;
+    }
+    if (!std::isfinite(value)) {
+        mantissa = std::isnan(value) ? QStringLiteral("nan")
+                   : value < 0       ? QStringLiteral("-inf")
+                                     : QStringLiteral("inf");
+        return;
+    }
+    // The 'e' conversion rounds the mantissa to the decimals asked for and carries into the
+    // exponent when it reaches 10 ("9.96" with one decimal is "1.0e+01").
+    const int decimals = std::clamp(digits, 1, kMaxDigits) - 1;
+    const QString s = QString::number(std::fabs(value), 'e', decimals);
+    const qsizetype at = s.indexOf(QLatin1Char('e'));
+    e = QStringView(s).mid(at + 1).toInt();
+    mantissa = value < 0 ? QLatin1Char('-') + s.left(at) : s.left(at);
+    exponent = QString::number(e);
+}
+
+// A coordinate as a plain point label writes it: at most one decimal, exponent inline with its
+// sign ("1.5e+3", "2e+0", "-4.2e-2"), and "0" for zero.
+QString pointLabelNumber(double value) {
+    if (value == 0) return QStringLiteral("0");
+    QString mantissa, exponent;
+    int e;
+    realSplit(value, 2, mantissa, exponent, e);
+    if (!std::isfinite(value)) return mantissa;
+    if (mantissa.endsWith(QLatin1String(".0"))) mantissa.chop(2);
+    return mantissa + (e < 0 ? QLatin1String("e") : QLatin1String("e+")) + exponent;
+}
+
+} // namespace
+
+void CQVP::realPartsGet(double value, qint32 digits, QString& mantissa, QString& exponent) {
+    int e;
+    realSplit(value, digits, mantissa, exponent, e);
+}
+
+void CQVP::realDisplayGet(double value, qint32 digits, QString& text, QString& raised) {
+    QString exponent;
+    int e;
+    realSplit(value, digits, text, exponent, e);
+    raised.clear();
+    if (e == 0) return;
+    text += QLatin1String("x10");
+    if (e != 1) raised = exponent;
+}
+
+void CQVP::drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits,
+                          qint32 orientation) {
+    if (orientation != 0 && orientation != 1) return;
+    QString text, raised;
+    realDisplayGet(value, digits, text, raised);
+    if (!fontApply(g, m_qvFontAxesValues)) return;
+    const QFontMetrics fm = g.fontMetrics();
+    const int textWidth = fm.horizontalAdvance(text);
+    const double w = textWidth + (raised.isEmpty() ? 0 : fm.horizontalAdvance(raised));
+    const double ascent = fm.ascent();
+    // Under the horizontal axis the number is centred on the anchor and hangs below it; left of
+    // the vertical axis it ends at the anchor and is centred on it vertically.
+    const double left = orientation == 0 ? anchor.m_fX - w / 2 : anchor.m_fX - w;
+    const double baseline = orientation == 0 ? anchor.m_fY + ascent : anchor.m_fY + ascent / 2;
+    g.drawText(QPoint(int(pixelTrunc(left)), int(pixelTrunc(baseline))), text);
+    if (!raised.isEmpty())
+        g.drawText(QPoint(int(pixelTrunc(left + textWidth)), int(pixelTrunc(baseline - kRaise))), raised);
+}
+
+void CQVP::drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight, bool labelAbove,
+                         qint32 offset) {
+    QString tx, rx, ty, ry;
+    realDisplayGet(point.m_fX, m_nAxesValuesDigits, tx, rx);
+    realDisplayGet(point.m_fY, m_nAxesValuesDigits, ty, ry);
+    if (!fontApply(g, m_qvFontAxesValues)) return;
+    const QFontMetrics fm = g.fontMetrics();
+    // The pieces in order; the odd ones are raised exponents (empty when not raised).
+    const QString pieces[5] = {QLatin1Char('(') + tx, rx, QLatin1String(", ") + ty, ry, QStringLiteral(")")};
+    int widths[5];
+    qint64 total = 0;
+    for (int k = 0; k < 5; ++k)
+        total += widths[k] = fm.horizontalAdvance(pieces[k]);
+    const qint64 px = mapUniXToWndX(point.m_fX);
+    const qint64 py = mapUniYToWndY(point.m_fY);
+    const qint64 dy = labelAbove ? -qint64(offset) : qint64(fm.height() * 0.5 + offset);
+    const int baseline = int(pixelTrunc(double(py + dy)));
+    // The label measured as the sum of its pieces, which is where the last one ends: a label to
+    // the left then ends exactly offset pixels before the point whatever its length.
+    qint64 x = labelRight ? px + offset : px - total - offset;
+    for (int k = 0; k < 5; ++k) {
+        if (!pieces[k].isEmpty())
+            g.drawText(QPoint(int(pixelTrunc(double(x))), k % 2 ? baseline - kRaise : baseline), pieces[k]);
+        x += widths[k];
+    }
+}
+
+void CQVP::drawPointLabel(QPainter& g, const CQVRealPoint& point, qint32 offset, bool labelRight,
+                          bool labelAbove) {
+    if (!fontApply(g, m_qvFontAxesValues)) return;
+    const QFontMetrics fm = g.fontMetrics();
+    const QString label = QLatin1Char('(') + pointLabelNumber(point.m_fX) + QLatin1String(", ") +
+                          pointLabelNumber(point.m_fY) + QLatin1Char(')');
+    const qint64 px = mapUniXToWndX(point.m_fX);
+    const qint64 py = mapUniYToWndY(point.m_fY);
+    const qint64 x = labelRight ? px + offset : px - offset - fm.horizontalAdvance(label);
+    const qint64 y = labelAbove ? py - offset - 2 : py + offset + fm.height();
+    g.drawText(QPoint(int(pixelTrunc(double(x))), int(pixelTrunc(double(y)))), label);
+}
