@@ -1,0 +1,339 @@
+#include "ui/dialogs/wndupdates.h"
+
+#include "graphpaper/cqvpapp.h"
+#include "graphpaper/qvutils.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+const QString kFileName = QStringLiteral("versioncheck.xml");
+
+// The indeterminate busy indicator: twelve spokes with a bright head turning round while shown.
+class CProgressWheel : public QWidget {
+public:
+    explicit CProgressWheel(QWidget* parent) : QWidget(parent) {
+        m_timer.setInterval(80);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_nStep = (m_nStep + 1) % kSpokes;
+            update();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent*) override { m_timer.start(); }
+    void hideEvent(QHideEvent*) override { m_timer.stop(); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.translate(width() / 2.0, height() / 2.0);
+        const double outer = std::min(width(), height()) / 2.0 - 1.0;
+        QColor clr = palette().color(QPalette::WindowText);
+        for (int i = 0; i < kSpokes; ++i) {
+            // The head spoke is solid; the ones behind it fade out.
+            const int age = (m_nStep - i + kSpokes) % kSpokes;
+            clr.setAlphaF(1.0 - 0.8 * age / (kSpokes - 1));
+            g.setPen(QPen(clr, 2.0, Qt::SolidLine, Qt::RoundCap));
+            g.save();
+            g.rotate(i * 360.0 / kSpokes);
+            g.drawLine(QPointF(0, -outer * 0.45), QPointF(0, -outer));
+            g.restore();
+        }
+    }
+
+private:
+    static constexpr int kSpokes = 12;
+    QTimer m_timer;
+    int m_nStep = 0;
+};
+
+wndUpdates::Params& paramsRef() {
+    static wndUpdates::Params params;
+    return params;
+}
+
+} // namespace
+
+QPointer<wndUpdates> wndUpdates::s_instance;
+
+wndUpdates::Params wndUpdates::paramsGet() { return paramsRef(); }
+
+void wndUpdates::paramsSet(const Params& params) { paramsRef() = params; }
+
+wndUpdates* wndUpdates::showInstance(QWidget* over) {
+    if (s_instance) {
+        s_instance->raise();
+        s_instance->activateWindow();
+        return s_instance;
+    }
+    s_instance = new wndUpdates(over);
+    s_instance->show();
+    // Showing does not wait; the request runs while the window is up.
+    s_instance->checkStart();
+    return s_instance;
+}
+
+wndUpdates* wndUpdates::instanceGet() { return s_instance; }
+
+wndUpdates::wndUpdates(QWidget* over) : QDialog(over) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("wndUpdates"));
+    httpUpdates = new QNetworkAccessManager(this);
+    m_timerDeadline.setSingleShot(true);
+    connect(&m_timerDeadline, &QTimer::timeout, this, [this] {
+        m_bTimedOut = true;
+        if (m_reply)
+            m_reply->abort();
+    });
+    windowOpen(over);
+}
+
+wndUpdates::~wndUpdates() { httpClose(); }
+
+void wndUpdates::windowOpen(QWidget* over) {
+    m_bUpgradeAvail = false;
+    const CQVPApp* app = CQVPApp::instance();
+    setWindowTitle(app ? app->m_strAppTitle : QString());
+
+    lblUpdates = new QLabel(QStringLiteral("Checking for updates..."), this);
+    lblUpdates->setObjectName(QStringLiteral("lblUpdates"));
+    lblUpdates->setTextFormat(Qt::PlainText);
+    lblUpdates->setWordWrap(true);
+    lblUpdates->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblUpdates->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblUpdates->setGeometry(14, 14, 316, 48);
+
+    pbClose = new QPushButton(QStringLiteral("&Close"), this);
+    pbClose->setObjectName(QStringLiteral("pbClose"));
+    pbClose->setDefault(true);
+    connect(pbClose, &QPushButton::clicked, this, &wndUpdates::pbClose_Action);
+    // The button keeps its nominal height unless the style needs more room for the caption.
+    const int buttonHeight = std::max(20, pbClose->sizeHint().height());
+    pbClose->setGeometry(234, 76, 96, buttonHeight);
+
+    pwUpdates = new CProgressWheel(this);
+    pwUpdates->setObjectName(QStringLiteral("pwUpdates"));
+    pwUpdates->setAccessibleName(QStringLiteral("Checking for updates"));
+    pwUpdates->setGeometry(14, 76 + (buttonHeight - 20) / 2 + 2, 16, 16);
+
+    const int w = lblUpdates->width() + 28;
+    const int h = buttonHeight + 90;
+    setFixedSize(w, h);
+
+    QRect main;
+    if (over)
+        main = QRect(over->mapToGlobal(QPoint(0, 0)), over->size());
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        main = screen->availableGeometry();
+    const int left = static_cast<int>(main.x() + (main.width() - w) / 2.0);
+    const int top = static_cast<int>(main.y() + (main.height() - h) / 2.0);
+    setGeometry(left, top, w, h);
+}
+
+QString wndUpdates::downloadPathGet() const {
+    return m_dirWork.isValid() ? m_dirWork.filePath(kFileName) : QString();
+}
+
+QString wndUpdates::siteNameGet() const { return CQVPApp::websiteShortNameGet(); }
+
+void wndUpdates::checkStart() {
+    const CQVPApp* app = CQVPApp::instance();
+    const QUrl url(app ? app->m_strURLUpdateCheck : QString());
+    // Only a web address: the check must never read a local or built-in file instead.
+    const bool web = url.isValid() && (url.scheme() == QLatin1String("http") ||
+                                       url.scheme() == QLatin1String("https"));
+    m_fileDownload.setFileName(downloadPathGet());
+    if (!web || !m_dirWork.isValid() || !m_fileDownload.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        httpUpdates_Error();
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setMaximumRedirectsAllowed(5);
+    m_reply = httpUpdates->get(request);
+    // Bounds the memory held between two reads; the total is bounded in ReceiveProgress.
+    m_reply->setReadBufferSize(64 * 1024);
+    connect(m_reply, &QNetworkReply::requestSent, this, &wndUpdates::httpUpdates_Connected);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > paramsRef().nMaxBytes)
+            httpUpdates_TooLarge();
+    });
+    connect(m_reply, &QNetworkReply::readyRead, this, &wndUpdates::httpUpdates_ReceiveProgress);
+    connect(m_reply, &QNetworkReply::finished, this, &wndUpdates::httpUpdates_Finished);
+    m_timerDeadline.start(paramsRef().nTimeoutMs);
+}
+
+void wndUpdates::httpUpdates_Connected() {
+    lblUpdates->setText(QStringLiteral("Connected to ") + siteNameGet());
+}
+
+void wndUpdates::httpUpdates_ReceiveProgress() {
+    if (!m_reply || m_bTooLarge)
+        return;
+    const QByteArray data = m_reply->readAll();
+    m_nBytesReceived += data.size();
+    if (m_nBytesReceived > paramsRef().nMaxBytes) {
+        httpUpdates_TooLarge();
+        return;
+    }
+    if (m_fileDownload.write(data) != data.size()) {
+        // A download that cannot be stored is a failed transfer.
+        m_fileDownload.close();
+        m_reply->abort();
+        return;
+    }
+    lblUpdates->setText(QStringLiteral("Receiving data from ") + siteNameGet());
+}
+
+void wndUpdates::httpUpdates_TooLarge() {
+    m_bTooLarge = true;
+    if (m_reply)
+        m_reply->abort();
+}
+
+void wndUpdates::httpUpdates_Finished() {
+    m_timerDeadline.stop();
+    if (!m_reply)
+        return;
+    httpUpdates_ReceiveProgress();
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->deleteLater();
+    m_fileDownload.close();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_bTooLarge) {
+        downloadRead();
+        checkEnd(QStringLiteral("Error downloading from ") + siteNameGet());
+    } else if (status >= 400) {
+        // The server answered, with an error status: the body is not a version file.
+        httpUpdates_DownloadComplete(status);
+    } else if (reply->error() != QNetworkReply::NoError) {
+        // Refused, unreachable, timed out, or the body broke off before its end.
+        httpUpdates_Error();
+    } else {
+        httpUpdates_DownloadComplete(status);
+    }
+}
+
+void wndUpdates::httpUpdates_Error() {
+    downloadRead();
+    checkEnd(QStringLiteral("Error accessing ") + siteNameGet());
+}
+
+// Reads the whole download and deletes it, so the file never outlives the check.
+QString wndUpdates::downloadRead() {
+    m_fileDownload.close();
+    const QString path = downloadPathGet();
+    if (path.isEmpty() || !QFile::exists(path))
+        return QString();
+    QFile file(path);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.read(paramsRef().nMaxBytes);
+    file.close();
+    file.remove();
+    return QString::fromUtf8(data);
+}
+
+void wndUpdates::httpUpdates_DownloadComplete(int status) {
+    const QString text = downloadRead();
+    if (status >= 400) {
+        checkEnd(QStringLiteral("Error downloading from ") + siteNameGet());
+        return;
+    }
+    QString versionText;
+    if (!versionTextRead(text, versionText)) {
+        // An empty, cut-off or unreadable file is a failed check, never "the latest version".
+        checkEnd(QStringLiteral("Error downloading from ") + siteNameGet());
+        return;
+    }
+    kw::VersionInfo file;
+    QVUtils::versionFromString(versionText, file.major, file.minor, file.revision, file.stage,
+                               file.nonRelease);
+    m_bUpgradeAvail = versionIsNewer(file, paramsRef().running);
+
+    const QString title = windowTitle();
+    if (m_bUpgradeAvail) {
+        const QString support = QVUtils::urlMakeMAILTO(CQVPApp::vendorDomainGet(), QStringLiteral("support"), false);
+        checkEnd(QStringLiteral("A new version of ") + title + QStringLiteral(" is available.") +
+                 QStringLiteral("  ") + QStringLiteral("E-mail ") + support +
+                 QStringLiteral(" for upgrade details."));
+    } else {
+        checkEnd(QStringLiteral("This is the latest version of ") + title + QStringLiteral("."));
+    }
+}
+
+void wndUpdates::checkEnd(const QString& message) {
+    m_timerDeadline.stop();
+    pwUpdates->hide();
+    lblUpdates->setText(message);
+}
+
+bool wndUpdates::versionIsNewer(const kw::VersionInfo& file, const kw::VersionInfo& running) {
+    return std::tie(file.major, file.minor, file.revision, file.stage, file.nonRelease) >
+           std::tie(running.major, running.minor, running.revision, running.stage, running.nonRelease);
+}
+
+bool wndUpdates::versionTextRead(const QString& xml, QString& version) {
+    QXmlStreamReader reader(xml);
+    bool found = false;
+    bool inInfo = false;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            ++depth;
+            if (depth == 2)
+                inInfo = reader.name() == QLatin1String("Program_Info");
+            if (depth == 3 && inInfo && reader.name() == QLatin1String("Program_Version")) {
+                // Its leading text is the version; a child element or nothing at all gives none.
+                // Reading the text leaves the reader on the element's end, or on a child's start.
+                found = true;
+                version.clear();
+                while (reader.readNext() == QXmlStreamReader::Characters)
+                    version += reader.text();
+                version = version.trimmed();
+                if (reader.isStartElement())
+                    ++depth;
+                else if (reader.isEndElement())
+                    --depth;
+            }
+        } else if (reader.isEndElement()) {
+            --depth;
+        }
+    }
+    return !reader.hasError() && found && !version.isEmpty();
+}
+
+void wndUpdates::pbClose_Action() { close(); }
+
+void wndUpdates::closeEvent(QCloseEvent* event) {
+    httpClose();
+    QDialog::closeEvent(event);
+}
+
+// Ends a transfer still running; nothing it reports reaches the window afterwards.
+void wndUpdates::httpClose() {
+    m_timerDeadline.stop();
+    if (QNetworkReply* reply = m_reply) {
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    m_fileDownload.close();
+}
