@@ -37,6 +37,7 @@ public:
     // picture when none is open (null when there is no picture); surfaceEnd() closes it so the
     // picture can be copied or replaced.
     QImage& pictureGet() { return m_picture; }
+    const QImage& pictureGet() const { return m_picture; }
     bool pictureValid() const { return !m_picture.isNull(); }
     QPainter* surfaceGet();
     void surfaceEnd();
