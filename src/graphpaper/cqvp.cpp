@@ -1,6 +1,9 @@
 #include "graphpaper/cqvp.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
@@ -8,18 +11,44 @@
 
 namespace {
 
-// The pixel size never leaves this range: below it the world rectangle of even the largest
-// canvas collapses to fewer distinct doubles than it has pixels; above it, to infinity.
+// The pixel size never leaves [kMinPixelSize, kMaxPixelSize]. The upper bound is the zoom cap.
+// The lower bound, 1e-300, lies far below any scale a mechanics problem needs (an electron's
+// mass is 9.1e-31) yet keeps half the world rectangle of any canvas a normal double, so zooming
+// in never reaches zero and the mapping never divides by zero. Far from the origin so small a
+// rectangle may collapse to one double; the mapping treats that as a world range of zero width.
 constexpr double kMinPixelSize = 1e-300;
 constexpr double kMaxPixelSize = 99999.99;
 
-// A real pixel coordinate as int32: rounded half up, clamped to the int32 range, NaN as 0.
+// The centre stays within this range, so the world rectangle and every difference of two of
+// its edges stay finite.
+constexpr double kMaxCentre = 1e290;
+
+// World-to-pixel results are clamped to +-kPixelLimit: far outside any canvas, inside int32,
+// and leaving room for the sum or difference of two pixels (or a pixel and an offset) to fit
+// in int32 as well.
+constexpr qint32 kPixelLimit = 1000000000;
+
+// The largest picture made: 32768 pixels a side and 2^28 pixels (1 GiB) in all.
+constexpr qint64 kMaxPictureSide = 32768;
+constexpr qint64 kMaxPicturePixels = qint64(1) << 28;
+
+// A real pixel coordinate as int32: rounded half up, clamped to +-kPixelLimit. NaN has no
+// place on the canvas and goes far outside it.
 qint32 pixelFromReal(double v) {
-    if (std::isnan(v)) return 0;
+    if (std::isnan(v)) return -kPixelLimit;
     const double r = std::floor(v + 0.5);
-    if (r <= double(std::numeric_limits<qint32>::min())) return std::numeric_limits<qint32>::min();
-    if (r >= double(std::numeric_limits<qint32>::max())) return std::numeric_limits<qint32>::max();
-    return qint32(r);
+    return qint32(std::clamp(r, -double(kPixelLimit), double(kPixelLimit)));
+}
+
+// The platform's frame colour; black when there is no GUI to ask.
+QRgb systemFrameColor() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0x000000;
+    return QGuiApplication::palette().color(QPalette::Shadow).rgb() & 0xFFFFFF;
+}
+
+double centreClamp(double v, double previous) {
+    if (std::isnan(v)) return previous;
+    return std::clamp(v, -kMaxCentre, kMaxCentre);
 }
 
 } // namespace
@@ -30,20 +59,27 @@ CQVP::CQVP(qint32 w, qint32 h) {
     pictureRectUpdate();
     m_rtUni = CQVRealRect(-100, -100, 100, 100);
     m_ptUniCenter = CQVRealPoint(0, 0);
-    const double sw = w > 0 ? m_rtUni.widthGet() / w : kMaxPixelSize;
-    const double sh = h > 0 ? m_rtUni.heightGet() / h : kMaxPixelSize;
-    m_fUniPixelSize = std::clamp(std::min(sw, sh), kMinPixelSize, kMaxPixelSize);
+    // An empty side does not count; with no usable side at all, one world unit per pixel.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double sw = w > 0 ? m_rtUni.widthGet() / w : inf;
+    const double sh = h > 0 ? m_rtUni.heightGet() / h : inf;
+    const double size = std::min(sw, sh);
+    m_fUniPixelSize = std::isinf(size) ? 1.0 : std::clamp(size, kMinPixelSize, kMaxPixelSize);
     prefsUseDefaults();
 }
 
 CQVP::~CQVP() { surfaceEnd(); }
 
-void CQVP::uniCenterSet(const CQVRealPoint& centre) { m_ptUniCenter = centre; }
+void CQVP::uniCenterSet(const CQVRealPoint& centre) {
+    // A drag or best fit on non-finite values must not make the world rectangle infinite.
+    m_ptUniCenter = CQVRealPoint(centreClamp(centre.m_fX, m_ptUniCenter.m_fX), centreClamp(centre.m_fY, m_ptUniCenter.m_fY));
+}
 
 void CQVP::uniPixelSizeUpdate(double size) {
     // A best fit of a degenerate or non-finite rectangle must not make the mapping divide by
     // zero or overflow: keep the pixel size finite and inside the zoom range.
-    if (!std::isfinite(size)) size = kMaxPixelSize;
+    if (std::isnan(size)) return;
+    if (std::isinf(size)) size = kMaxPixelSize;
     m_fUniPixelSize = std::clamp(std::fabs(size), kMinPixelSize, kMaxPixelSize);
 }
 
@@ -54,17 +90,20 @@ void CQVP::uniRectUpdate(const CQVIntRect& canvas) {
 }
 
 CQVRealRect CQVP::uniRectCalc(const CQVRealPoint& centre, double pixelSize, const CQVIntRect& canvas) {
-    const double halfW = pixelSize * double(canvas.widthGet()) / 2;
-    const double halfH = pixelSize * double(canvas.heightGet()) / 2;
+    const double halfW = pixelSize * (double(canvas.m_nRight) - canvas.m_nLeft) / 2;
+    const double halfH = pixelSize * (double(canvas.m_nBottom) - canvas.m_nTop) / 2;
     return CQVRealRect(centre.m_fX - halfW, centre.m_fY - halfH, centre.m_fX + halfW, centre.m_fY + halfH);
 }
 
 bool CQVP::pictureRectUpdate() {
     surfaceEnd();
     m_picture = QImage();
-    const qint32 w = std::max(m_rtWnd.widthGet(), 1);
-    const qint32 h = std::max(m_rtWnd.heightGet(), 1);
-    m_picture = QImage(w, h, QImage::Format_RGB32);
+    // Negative or empty sizes give a one-pixel picture; sizes no screen can show give none
+    // (the caller reports that there is not enough memory to display the graph).
+    const qint64 w = std::max<qint64>(qint64(m_rtWnd.m_nRight) - m_rtWnd.m_nLeft, 1);
+    const qint64 h = std::max<qint64>(qint64(m_rtWnd.m_nBottom) - m_rtWnd.m_nTop, 1);
+    if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxPicturePixels) return false;
+    m_picture = QImage(int(w), int(h), QImage::Format_RGB32);
     return !m_picture.isNull();
 }
 
@@ -91,22 +130,22 @@ void CQVP::zoom(double factor) {
 }
 
 void CQVP::scrollLeft(double fraction) {
-    m_ptUniCenter.m_fX -= fraction * m_rtUni.widthGet();
+    uniCenterSet(CQVRealPoint(m_ptUniCenter.m_fX - fraction * m_rtUni.widthGet(), m_ptUniCenter.m_fY));
     uniRectUpdate(m_rtWnd);
 }
 
 void CQVP::scrollRight(double fraction) {
-    m_ptUniCenter.m_fX += fraction * m_rtUni.widthGet();
+    uniCenterSet(CQVRealPoint(m_ptUniCenter.m_fX + fraction * m_rtUni.widthGet(), m_ptUniCenter.m_fY));
     uniRectUpdate(m_rtWnd);
 }
 
 void CQVP::scrollUp(double fraction) {
-    m_ptUniCenter.m_fY += fraction * m_rtUni.heightGet();
+    uniCenterSet(CQVRealPoint(m_ptUniCenter.m_fX, m_ptUniCenter.m_fY + fraction * m_rtUni.heightGet()));
     uniRectUpdate(m_rtWnd);
 }
 
 void CQVP::scrollDown(double fraction) {
-    m_ptUniCenter.m_fY -= fraction * m_rtUni.heightGet();
+    uniCenterSet(CQVRealPoint(m_ptUniCenter.m_fX, m_ptUniCenter.m_fY - fraction * m_rtUni.heightGet()));
     uniRectUpdate(m_rtWnd);
 }
 
@@ -115,13 +154,24 @@ void CQVP::scrollDown(double fraction) {
 double CQVP::linearScale(qint32 n, qint32 start, qint32 end, double u, double v) {
     const double span = double(end) - 1 - double(start);
     if (span == 0) return u; // a one-pixel range shows only its first world value
-    return (v * (double(n) - start) + u * (double(end) - 1 - n)) / span;
+    const double value = (v * (double(n) - start) + u * (double(end) - 1 - n)) / span;
+    if (std::isfinite(value) || !std::isfinite(u) || !std::isfinite(v)) return value;
+    // The products overflowed: interpolate on halves instead, which stays finite as long as
+    // the result is representable.
+    const double t = (double(n) - start) / span;
+    return 2 * (u / 2 + t * (v / 2 - u / 2));
 }
 
 qint32 CQVP::linearScale(double f, double u, double v, qint32 start, qint32 end) {
-    if (v == u) return start; // a world range of zero width maps everything to its first pixel
+    if (!(v != u)) return start; // a world range of zero width maps everything to its first pixel
     const double pixel = ((double(end) - 1) * (f - u) + double(start) * (v - f)) / (v - u);
-    return pixelFromReal(pixel);
+    if (std::isfinite(pixel) || std::isnan(f)) return pixelFromReal(pixel);
+    // The differences overflowed (values near the largest double): take the fraction along
+    // the range on halves, then the pixel from it.
+    const double span = double(end) - 1 - double(start);
+    const double t = (f / 2 - u / 2) / (v / 2 - u / 2);
+    if (span == 0 || std::isnan(t)) return start;
+    return pixelFromReal(double(start) + t * span);
 }
 
 double CQVP::linearScaleX(qint32 pixel, const CQVIntRect& canvas, const CQVRealRect& world) {
@@ -151,7 +201,7 @@ void CQVP::prefsUseDefaults() {
     m_bShowExportBorder = false;
     m_bShowBorder = true;
     m_nBorderThickness = 1;
-    m_clrBorder = 0x000000;
+    m_clrBorder = systemFrameColor();
     m_bShowAxes = true;
     m_nAxesThickness = 1;
     m_clrAxes = 0x4080FF;

@@ -3,6 +3,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <cstdint>
+
 // Small value types of the graph paper library. Window pixels are int32 with y downwards and
 // exclusive right/bottom edges; world ("uni") coordinates are doubles with y upwards. Note the
 // argument orders: CQVIntRect::set takes (left, top, right, bottom), CQVRealRect::set takes
@@ -16,8 +18,15 @@ struct CQVIntPoint {
     CQVIntPoint(qint32 x, qint32 y) : m_nX(x), m_nY(y) {}
 
     void set(qint32 x, qint32 y) { m_nX = x, m_nY = y; }
-    void offset(qint32 dx, qint32 dy) { m_nX += dx, m_nY += dy; }
+    // Saturated at the int32 range.
+    void offset(qint32 dx, qint32 dy) { m_nX = sum(m_nX, dx), m_nY = sum(m_nY, dy); }
     bool operator==(const CQVIntPoint&) const = default;
+
+private:
+    static qint32 sum(qint32 a, qint32 b) {
+        const qint64 s = qint64(a) + b;
+        return qint32(s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : s);
+    }
 };
 
 struct CQVIntRect {
@@ -33,9 +42,16 @@ struct CQVIntRect {
     void set(qint32 left, qint32 top, qint32 right, qint32 bottom) {
         m_nLeft = left, m_nTop = top, m_nRight = right, m_nBottom = bottom;
     }
-    qint32 widthGet() const { return m_nRight - m_nLeft; }
-    qint32 heightGet() const { return m_nBottom - m_nTop; }
+    // Saturated at the int32 range, so that no pair of edges overflows.
+    qint32 widthGet() const { return span(m_nLeft, m_nRight); }
+    qint32 heightGet() const { return span(m_nTop, m_nBottom); }
     bool operator==(const CQVIntRect&) const = default;
+
+private:
+    static qint32 span(qint32 from, qint32 to) {
+        const qint64 d = qint64(to) - from;
+        return qint32(d > INT32_MAX ? INT32_MAX : d < INT32_MIN ? INT32_MIN : d);
+    }
 };
 
 struct CQVRealPoint {
