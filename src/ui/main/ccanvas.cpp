@@ -1,0 +1,60 @@
+#include "ui/main/ccanvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+CCanvas::CCanvas(QWidget* parent) : QWidget(parent) {}
+
+void CCanvas::pictureSet(const QImage& picture) {
+    m_picture = picture;
+    update();
+}
+
+void CCanvas::paintEvent(QPaintEvent*) {
+    ++m_nPaintCount;
+    QPainter g(this);
+    if (!m_picture.isNull()) g.drawImage(0, 0, m_picture);
+    if (!m_bFrameSunken) return;
+    const int w = width();
+    const int h = height();
+    g.setPen(palette().color(QPalette::Dark));
+    g.drawLine(0, 0, w - 1, 0);
+    g.drawLine(0, 0, 0, h - 1);
+    g.setPen(palette().color(QPalette::Light));
+    g.drawLine(1, h - 1, w - 1, h - 1);
+    g.drawLine(w - 1, 1, w - 1, h - 1);
+}
+
+void CCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit mouseDown(event->position().toPoint());
+}
+
+void CCanvas::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) emit mouseDrag(event->position().toPoint());
+}
+
+void CCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit mouseUp(event->position().toPoint());
+}
+
+void CCanvas::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    emit mouseEnter();
+}
+
+void CCanvas::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+    emit keyDown(event);
+    if (!event->isAccepted()) QWidget::keyPressEvent(event);
+}
+
+void CCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    emit gotFocus();
+}
+
+void CCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    emit lostFocus();
+}

@@ -1,1 +1,0 @@
-// wndGraph lives here.

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "graphpaper/cqvpwnd.h"
+#include "model/iconceptwindow.h"
+
+#include <QPointer>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CCanvas;
+class CEquation;
+class CTopic;
+class QComboBox;
+class QMimeData;
+class QScrollBar;
+class QToolButton;
+
+// The program's main window: the topic and concept pop-ups, the symbolic equation, the current
+// concept's variable rows, its notes and numeric equation in a fixed upper area, and the graph
+// area (toolbar, horizontal-axis pop-up, plot and scroll bars) below it, shown or hidden as a
+// whole. It builds the catalogue while it opens and is the window the concepts draw through.
+//
+// Control arrays are indexed from 1 (index 0 stands for the design template and holds nothing):
+// pmList(1..3), lblPMList(1..3), bbGraph(1..8). Every control has an objectName ("pmList_2",
+// "editNotes"; variable rows "rbVariable", "lblName", "editVariable", "lblVariable" inside their
+// concept's group box "gbEquation").
+class wndGraph : public CQVPWnd, public IConceptWindow {
+    Q_OBJECT
+public:
+    // Builds the whole window (the opening sequence) and shows it.
+    wndGraph();
+    ~wndGraph() override;
+
+    // The one main window, made and opened on first use. It deletes itself when closed; after
+    // that instanceGet(false) gives null and instanceGet() opens a new one.
+    static wndGraph* instanceGet(bool create = true);
+
+    // controls
+    QLabel* lblPMList(int i) const { return m_lblPMList.at(i); }
+    QComboBox* pmList(int i) const { return m_pmList.at(i); }
+    QToolButton* bbGraph(int i) const { return m_bbGraph.at(i); }
+    CCanvas* canvasEquation = nullptr;
+    QTextEdit* editNotes = nullptr;
+    QTextEdit* editEquation = nullptr;
+    QToolButton* bbShowGraph = nullptr;
+    QScrollBar* sbHor = nullptr;
+    QScrollBar* sbVer = nullptr;
+    CCanvas* canvasPlot = nullptr;
+
+    static constexpr int kPMCount = 3;
+    static constexpr int kBBGraphCount = 8;
+
+    // fields
+    bool m_bGraphVisible = false;
+    qint32 m_nGBWidth = 412;
+    qint32 m_nGBHeight = 0;
+    qint32 m_nGBLeft = 14;
+    qint32 m_nGBTop = 92;
+    qint32 m_nHeightWithGraphLast = -1;
+    qint32 m_nHeightMin = 0;
+    qint32 m_nHeightWithGraphMin = 0;
+    qint32 m_nWidthMin = 710;
+    bool m_bGraphFirstTime = true;
+    std::vector<std::unique_ptr<CTopic>> m_topic;
+
+    // The current topic and concept (pmList(1) and pmList(2)); null without a selection.
+    CTopic* topicCurrentGet() const;
+    CEquation* equationCurrentGet() const;
+
+    // IConceptWindow
+    QGroupBox* ctrlGBEquationNew() override;
+    QRadioButton* ctrlRBVariableNew() override;
+    QLabel* ctrlLblNameNew() override;
+    QLineEdit* ctrlEditVariableNew() override;
+    QLabel* ctrlLblVariableNew() override;
+    QTextEdit* editEquationGet() override { return editEquation; }
+    qint32 canvasPlotWidthGet() const override;
+    qint32 canvasPlotHeightGet() const override;
+    qint32 pmGraphHorListIndexGet() const override;
+    void fillOval(QPainter& g, qint32 x, qint32 y) override;
+    void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight, bool& labelAbove) override;
+    void drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal, QRgb colour,
+                   bool showLabel, bool labelRight, bool labelAbove) override;
+    bool graphVisibleGet() const override { return m_bGraphVisible; }
+    void draw(bool present) override;
+    void uniRectUpdate() override;
+    CQVP* qvpGet() override { return CQVPWnd::qvpGet(); }
+
+    // graph window hooks
+    void bestFitCalc() override;
+    void ctrlsUpdate() override;
+    void wndEventResized() override;
+    void wndEventRestore() override;
+    void axesToggle() override;
+    void gridToggle() override;
+    void wndAboutClose() override;
+    kw::Sound* soundCopyGet() override;
+
+    // structure and layout
+    void ctrlsCreate();
+    void wndMinSizesCalc();
+    void wndMinSizeUpdate();
+    void wndLayoutFixedControls();
+    void graphCtrlsVisibleUpdate(bool visible);
+    void editNotesResize();
+
+    // concept display
+    void pmTopicInit();
+    void pmEquationUpdate();
+    void conceptUpdate();
+    void pmGraphHorUpdate(CEquation& equ);
+    void editNotesUpdate(const QString& text);
+    // "Apparent &weight (w):" -> "Apparent Weight (w)": the label as a pop-up and axis text.
+    static QString strRBToPM(const QString& label);
+
+    // plot
+    void graphToggle();
+    void graphAxesLabelHorizontalUpdate(const QString& text, bool redraw);
+    void graphAxesLabelVerticalUpdate(const QString& text, bool redraw);
+
+    // handlers
+    void pmList_Change(int index);
+    void rbVariableTemplate_Action();
+    void editVariableTemplate_TextChange();
+    void lblNameTemplate_MouseDown(int index);
+    void lblNameTemplate_AcceleratorKey(int index);
+    void canvasEquation_MouseDown(QPoint pos);
+    void canvasEquation_MouseDrag(QPoint pos);
+    void bbShowGraph_Action();
+    void bbGraph_Open(int index);
+    void bbGraph_Action(int index);
+
+    // What dragging the equation picture out carries: the picture, null when there is none.
+    QMimeData* canvasEquationDragDataGet() const;
+
+    // The message shown when the graph cannot be shown.
+    static QString graphMemoryMessageGet();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void opening();
+    template <class W> W* ctrlNew(W* w, const QString& name, bool visible = true);
+    void rowSelect(CEquation& equ);
+    void rowHandlersConnect();
+    void graphMemoryMessageShow();
+
+    std::array<QLabel*, kPMCount + 1> m_lblPMList{};
+    std::array<QComboBox*, kPMCount + 1> m_pmList{};
+    std::array<QToolButton*, kBBGraphCount + 1> m_bbGraph{};
+    // Variable-row controls, in creation order, indexed from 1 like the other arrays.
+    std::vector<QRadioButton*> m_rbVariable{nullptr};
+    std::vector<QLabel*> m_lblName{nullptr};
+    std::vector<QLineEdit*> m_editVariable{nullptr};
+    std::vector<QLabel*> m_lblVariable{nullptr};
+    QGroupBox* m_gbLast = nullptr;
+    QPoint m_ptEquationPress;
+    bool m_bEquationPress = false;
+    bool m_bOpened = false;
+
+    static QPointer<wndGraph> s_instance;
+};

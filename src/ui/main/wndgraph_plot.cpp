@@ -1,0 +1,201 @@
+#include "ui/main/wndgraph.h"
+
+#include "graphpaper/cqvp.h"
+#include "graphpaper/qvutils.h"
+#include "model/cequation.h"
+#include "model/resources.h"
+#include "ui/main/ccanvas.h"
+
+#include <QMessageBox>
+#include <QPainter>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+// A shape at pixel (x, y) is drawn only when it can touch the picture; far-off positions are
+// left alone, so no pixel arithmetic can overflow.
+bool nearPicture(const QPainter& g, qint64 x, qint64 y, qint64 reach) {
+    const QPaintDevice* device = g.device();
+    if (!device) return false;
+    return x >= -reach && y >= -reach && x < device->width() + reach && y < device->height() + reach;
+}
+
+struct ToolbarButton {
+    const char* helpTag;
+    const QImage* (*icon)();
+    bool toggle;
+};
+
+// The graph toolbar, button 1 to 8.
+const ToolbarButton kToolbar[wndGraph::kBBGraphCount] = {
+    {"Export Graph", res::iconexportimagemac, false}, {"Print Graph", res::iconprint, false},
+    {"Copy Graph", res::iconcopy, false},             {"Best Fit", res::iconbestfit, false},
+    {"Zoom In", res::iconzoomin, false},              {"Zoom Out", res::iconzoomout, false},
+    {"Toggle Axes", res::iconaxes, true},             {"Toggle Grid", res::icongrid, true},
+};
+
+} // namespace
+
+// drawing
+
+void wndGraph::draw(bool present) {
+    CQVP* qvp = qvpGet();
+    if (qvp && qvp->pictureValid()) {
+        qvp->drawPre();
+        if (CEquation* equ = equationCurrentGet()) equ->calc(false);
+        qvp->drawPost();
+        qvp->surfaceEnd();
+        if (present) canvasPlot->pictureSet(qvp->pictureGet());
+    }
+    CQVPWnd::draw(present);
+}
+
+void wndGraph::fillOval(QPainter& g, qint32 x, qint32 y) {
+    if (!nearPicture(g, x, y, 2)) return;
+    g.fillRect(x - 1, y - 1, 2, 2, g.pen().color());
+}
+
+void wndGraph::labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight, bool& labelAbove) {
+    if (point.m_fX < 0) {
+        labelRight = false;
+        labelAbove = nextY > point.m_fY;
+    } else {
+        labelRight = true;
+        labelAbove = nextY <= point.m_fY;
+    }
+}
+
+void wndGraph::drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
+                         QRgb colour, bool showLabel, bool labelRight, bool labelAbove) {
+    CQVP* qvp = qvpGet();
+    if (!qvp) return;
+    const qint32 x = qvp->mapUniXToWndX(point.m_fX);
+    const qint32 y = qvp->mapUniYToWndY(point.m_fY);
+    const QColor clr = QColor::fromRgb(colour);
+    g.setPen(QPen(clr, 1));
+    g.setBrush(clr);
+    if (qvp->axesVisibleGet()) {
+        if (lineToVertical) QVUtils::DrawLine(g, qvp->mapUniXToWndX(0), y, x, y, 1, 5);
+        if (lineToHorizontal) QVUtils::DrawLine(g, x, qvp->mapUniYToWndY(0), x, y, 1, 5);
+    }
+    const qint32 half = qint32(7.0 / 2);
+    if (nearPicture(g, x, y, 8)) {
+        g.setPen(Qt::NoPen);
+        g.drawEllipse(x - half, y - half, 7, 7);
+        g.setPen(QPen(clr, 1));
+    }
+    if (showLabel && !(point.m_fX == 0 && point.m_fY == 0)) qvp->drawRealPoint(g, point, labelRight, labelAbove, 4);
+}
+
+void wndGraph::uniRectUpdate() {
+    if (CQVP* qvp = qvpGet()) qvp->uniRectUpdate(CQVIntRect(0, 0, canvasPlot->width(), canvasPlot->height()));
+}
+
+void wndGraph::bestFitCalc() {
+    if (CEquation* equ = equationCurrentGet()) equ->bestFitCalc();
+}
+
+// showing and hiding the graph
+
+QString wndGraph::graphMemoryMessageGet() { return QStringLiteral("Not enough memory to display graph."); }
+
+void wndGraph::graphMemoryMessageShow() {
+    QMessageBox::warning(this, windowTitle(), graphMemoryMessageGet());
+}
+
+void wndGraph::graphToggle() {
+    graphCtrlsVisibleUpdate(false);
+    if (!m_bGraphVisible) {
+        if (!qvpGet()) {
+            graphMemoryMessageShow();
+            bbShowGraph->setChecked(false);
+            return;
+        }
+        m_bGraphVisible = true;
+        wndHeightSet(m_nHeightWithGraphLast);
+    } else {
+        m_bGraphVisible = false;
+        // The dialog goes with the graph it edits.
+        if (m_bGraphPaperPropertiesVisible) dlgGraphPropertiesClose();
+        wndHeightSet(m_nHeightMin);
+    }
+    bbShowGraph->setChecked(m_bGraphVisible);
+    wndMinSizeUpdate();
+    wndEventResized();
+    if (m_bGraphVisible && m_bGraphFirstTime) {
+        CQVPWnd::bestFit();
+        m_bGraphFirstTime = false;
+    }
+    graphCtrlsVisibleUpdate(m_bGraphVisible);
+}
+
+void wndGraph::graphAxesLabelHorizontalUpdate(const QString& text, bool redraw) {
+    CQVP* qvp = qvpGet();
+    if (!qvp) return;
+    qvp->axesLabelHorizontalDefaultSet(text);
+    qvp->axesLabelHorizontalSet(qvp->axesLabelHorizontalDefaultGet());
+    if (m_bGraphVisible && redraw) draw(true);
+}
+
+void wndGraph::graphAxesLabelVerticalUpdate(const QString& text, bool redraw) {
+    CQVP* qvp = qvpGet();
+    if (!qvp) return;
+    qvp->axesLabelVerticalDefaultSet(strRBToPM(text));
+    qvp->axesLabelVerticalSet(qvp->axesLabelVerticalDefaultGet());
+    if (m_bGraphVisible && redraw) draw(true);
+}
+
+// toolbar
+
+void wndGraph::ctrlsUpdate() {
+    bbShowGraph->setChecked(m_bGraphVisible);
+    if (CQVP* qvp = qvpGet()) {
+        bbGraph(7)->setChecked(qvp->axesVisibleGet());
+        bbGraph(8)->setChecked(qvp->gridVisibleGet());
+    }
+}
+
+void wndGraph::axesToggle() {
+    CQVPWnd::axesToggle();
+    if (CQVP* qvp = qvpGet()) bbGraph(7)->setChecked(qvp->axesVisibleGet());
+}
+
+void wndGraph::gridToggle() {
+    CQVPWnd::gridToggle();
+    if (CQVP* qvp = qvpGet()) bbGraph(8)->setChecked(qvp->gridVisibleGet());
+}
+
+void wndGraph::bbShowGraph_Action() {
+    if (bbShowGraph->isChecked() != m_bGraphVisible) graphToggle();
+}
+
+void wndGraph::bbGraph_Open(int index) {
+    const ToolbarButton& b = kToolbar[index - 1];
+    QToolButton* bb = bbGraph(index);
+    bb->setToolTip(QString::fromLatin1(b.helpTag));
+    bb->setAccessibleName(QString::fromLatin1(b.helpTag));
+    bb->setIcon(QIcon());
+    if (const QImage* icon = b.icon()) bb->setIcon(QIcon(QPixmap::fromImage(*icon)));
+    bb->setCheckable(b.toggle);
+}
+
+void wndGraph::bbGraph_Action(int index) {
+    bbGraph(index)->setToolTip(QString::fromLatin1(kToolbar[index - 1].helpTag));
+    CQVP* qvp = qvpGet();
+    switch (index) {
+    case 1: windowExport(); break;
+    case 3: windowCopy(); break;
+    case 4: bestFit(); break;
+    case 5: zoomIn(); break;
+    case 6: zoomOut(); break;
+    case 7:
+        if (qvp && bbGraph(7)->isChecked() != qvp->axesVisibleGet()) axesToggle();
+        break;
+    case 8:
+        if (qvp && bbGraph(8)->isChecked() != qvp->gridVisibleGet()) gridToggle();
+        break;
+    default: break; // 2, printing, belongs to the print commands
+    }
+}
