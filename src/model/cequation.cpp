@@ -1,0 +1,296 @@
+#include "model/cequation.h"
+
+#include "graphpaper/cqvp.h"
+#include "model/cvariable.h"
+#include "model/iconceptwindow.h"
+#include "model/resources.h"
+#include "platform/strval.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+using kw::Str;
+using kw::Val;
+
+namespace {
+
+constexpr QRgb kClrFirstRoot = 0xFF0000;
+constexpr QRgb kClrSecondRoot = 0x00FF00;
+
+bool isFinite(const CQVRealPoint& p) { return std::isfinite(p.m_fX) && std::isfinite(p.m_fY); }
+
+} // namespace
+
+CEquation::CEquation(IConceptWindow& wnd) : m_wnd(wnd) {
+    m_gb = m_wnd.ctrlGBEquationNew();
+    m_strTitle.clear();
+    m_strNotes.clear();
+    m_picEquation = nullptr;
+    m_nNumSolutions = 0;
+    m_pt1 = CQVRealPoint(0, 0);
+    m_pt2 = CQVRealPoint(0, 0);
+}
+
+CEquation::~CEquation() = default;
+
+// rows
+
+void CEquation::variableNew(const QImage* picture, const QString& name, const QString& unit, qint32 horIdx,
+                            bool constant, const QString& symbol, double constantValue) {
+    // The working values have room for eleven variables; a row beyond them could not be solved.
+    if (m_variable.size() >= m_fVal.size()) return;
+    m_variable.push_back(
+        std::make_unique<CVariable>(m_wnd, m_gb, constant, picture, name, unit, horIdx, symbol, constantValue));
+}
+
+void CEquation::variablesDefine(std::initializer_list<CRowDef> rows) {
+    for (const CRowDef& r : rows)
+        variableNew(r.picture ? r.picture() : nullptr, QString::fromUtf8(r.name), QString::fromUtf8(r.unit),
+                    r.horIdx, r.constant, QString::fromUtf8(r.symbol), r.value);
+}
+
+void CEquation::branchesDefine(std::initializer_list<CBranchDef> branches) {
+    std::vector<QString> symbols;
+    for (const auto& v : m_variable) symbols.push_back(v->m_strSymbol);
+    for (const CBranchDef& def : branches)
+        m_branch.push_back({def, numEquParse(QString::fromUtf8(def.numEqu), symbols, def.var)});
+}
+
+void CEquation::noSpecificEquationSet() {
+    m_picEquation = res::equ_no_specific_equation();
+    numEquFixedSet({{CRunKind::Unit, QStringLiteral("No Specific Equation")}});
+}
+
+const CEquation::CBranch* CEquation::branchGet(qint32 var) const {
+    for (const CBranch& b : m_branch)
+        if (b.def.var == var) return &b;
+    return nullptr;
+}
+
+qint32 CEquation::calcIdxGet() const {
+    for (size_t i = 0; i < m_variable.size(); ++i)
+        if (m_variable[i]->m_rb && m_variable[i]->m_rb->isChecked()) return qint32(i);
+    return -1;
+}
+
+std::vector<qint32> CEquation::graphHorListGet(qint32 calculated) const {
+    std::vector<qint32> list;
+    for (qint32 i = 0; i < qint32(m_variable.size()); ++i)
+        if (i != calculated) list.push_back(i);
+    return list;
+}
+
+qint32 CEquation::gphToVar(qint32 calculated, qint32 position) const {
+    if (position < 0) return 0;
+    for (qint32 i = 0; i < qint32(m_variable.size()); ++i) {
+        if (i == calculated) continue;
+        if (position-- == 0) return i;
+    }
+    return 0;
+}
+
+void CEquation::variablesInit(qint32 calculatedIdx) {
+    for (const auto& v : m_variable) {
+        if (v->m_bIsConstant) {
+            v->m_rb->setEnabled(false);
+            v->m_rb->setVisible(false);
+            v->m_edit->setReadOnly(true);
+            fieldBackgroundSet(v->m_edit, kClrReadOnlyField);
+        } else {
+            v->m_edit->setText(QStringLiteral("0"));
+            v->m_rb->setVisible(true);
+            v->m_rb->setEnabled(true);
+            v->m_edit->setReadOnly(false);
+            fieldBackgroundSet(v->m_edit, kClrEntryField);
+        }
+        v->m_edit->setVisible(true);
+        for (QLabel* lbl : {v->m_lblName, v->m_lbl}) {
+            lbl->setVisible(true);
+            lbl->setEnabled(true);
+        }
+    }
+    // The window reacts to the button as to a click: row looks, picture, axis list, calc(true).
+    if (calculatedIdx >= 0 && calculatedIdx < qint32(m_variable.size()))
+        m_variable[calculatedIdx]->m_rb->setChecked(true);
+}
+
+void CEquation::init() {
+    for (const auto& v : m_variable)
+        if (v->m_bIsConstant) v->m_edit->setText(Str(v->m_fConstant));
+    if (!m_variable.empty()) variablesInit(qint32(m_variable.size()) - 1);
+    calc(true);
+}
+
+void CEquation::calcPreflight(qint32 index, double x) {
+    for (size_t i = 0; i < m_variable.size(); ++i) {
+        const QLineEdit* edit = m_variable[i]->m_edit;
+        m_fVal[i] = qint32(i) == index ? x : (edit ? Val(edit->text()) : 0.0);
+    }
+}
+
+// solving
+
+void CEquation::calcReset(bool numeric) {
+    m_nNumSolutions = 0;
+    m_strUnits.clear();
+    m_fX = m_fY = 0;
+    m_pt1 = CQVRealPoint(0, 0);
+    m_pt2 = CQVRealPoint(0, 0);
+    m_bLabelRight = m_bLabelAbove = true;
+    // Only graph mode draws; numeric mode leaves the picture's painter alone.
+    CQVP* qvp = m_wnd.qvpGet();
+    const bool canDraw = !numeric && qvp && qvp->pictureValid();
+    m_nWidth = qvp && qvp->pictureValid() ? qvp->pictureGet().width() - 1 : -1;
+    m_g = canDraw ? qvp->surfaceGet() : nullptr;
+    surfaceColorSet(kClrFirstRoot);
+}
+
+void CEquation::calc(bool numeric) {
+    if (m_variable.empty()) {
+        // A concept without variables only shows its fixed equation.
+        numEquClear();
+        for (const CNumEquRun& r : m_numEquFixed) numEquAppend(r.text, runColorGet(r.kind));
+        return;
+    }
+    calcReset(numeric);
+    const qint32 calculated = calcIdxGet();
+    if (const CBranch* b = calculated >= 0 ? branchGet(calculated) : nullptr)
+        numeric ? calcNumeric(calculated, *b) : calcGraph(calculated, *b);
+    if (numeric && m_wnd.graphVisibleGet()) m_wnd.draw(true);
+}
+
+std::optional<CError> CEquation::errorFind(const CBranch& b) const {
+    for (const CErrorTest& t : b.def.tests)
+        if (t.holds(m_fVal)) return t.error;
+    if (b.def.squareRoot && b.def.calc(m_fVal) < 0) return CError::SqrtOfNeg;
+    return std::nullopt;
+}
+
+double CEquation::formulaCalc(const CBranch& b, qint32 index, double x, bool plus) {
+    calcPreflight(index, x);
+    return b.def.calcRoots ? b.def.calcRoots(plus, m_fVal) : b.def.calc(m_fVal);
+}
+
+double CEquation::valueCalc(const CBranch& b, qint32 index, double x, bool plus) {
+    const double f = formulaCalc(b, index, x, plus);
+    return b.def.squareRoot ? std::sqrt(f) : f;
+}
+
+void CEquation::calcNumeric(qint32 calculated, const CBranch& b) {
+    calcPreflight(-1, 0);
+    const QString unit = m_variable[calculated]->unitGet();
+    const bool canFail = !b.def.tests.empty() || b.def.squareRoot;
+    const bool unitOnSuccess = canFail && b.def.unitRule == CUnitRule::OnSuccess;
+    QString text1;
+    QString text2;
+    if (const std::optional<CError> err = errorFind(b)) {
+        text1 = text2 = errorWordGet(*err);
+    } else if (b.def.calcRoots) {
+        text1 = Str(b.def.calcRoots(true, m_fVal));
+        text2 = Str(b.def.calcRoots(false, m_fVal));
+        m_nNumSolutions = 2;
+    } else {
+        const double f = b.def.calc(m_fVal);
+        text1 = Str(b.def.squareRoot ? std::sqrt(f) : f);
+        m_nNumSolutions = 1;
+    }
+    if (unitOnSuccess && m_nNumSolutions > 0) m_strUnits = unit;
+    numEquBuild(b, calculated, text1, text2, unitOnSuccess ? m_strUnits : unit);
+    // Last, because writing the field makes the window solve again, reusing m_fVal and the
+    // results; a text that did not change raises no notification, so that pass ends here.
+    QLineEdit* edit = m_variable[calculated]->m_edit;
+    if (edit && edit->text() != text1) edit->setText(text1);
+}
+
+void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
+    const qint32 c = gphToVar(calculated, m_wnd.pmGraphHorListIndexGet());
+    const CQVP* qvp = m_wnd.qvpGet();
+    for (qint32 i = 0; m_g && qvp && i <= m_nWidth; ++i) {
+        m_fX = qvp->mapWndXToUniX(i);
+        if (b.def.skip == c && m_fX == 0) continue;
+        if (b.def.calcRoots) {
+            m_fY = valueCalc(b, c, m_fX, true);
+            sampleDraw(i, m_fY);
+            surfaceColorSet(kClrSecondRoot);
+            sampleDraw(i, valueCalc(b, c, m_fX, false));
+            surfaceColorSet(kClrFirstRoot);
+            continue;
+        }
+        m_fY = formulaCalc(b, c, m_fX);
+        if (b.def.squareRoot && m_fY < 0) continue;
+        sampleDraw(i, b.def.squareRoot ? std::sqrt(m_fY) : m_fY);
+    }
+
+    calcPreflight(-1, 0);
+    const double x = m_fVal[c];
+    m_pt1 = CQVRealPoint(x, 0);
+    if (b.def.calcRoots) m_pt2 = m_pt1;
+    if (errorFind(b)) return;
+    const CQVRealPoint p1(x, valueCalc(b, -1, 0, true));
+    const CQVRealPoint p2(x, b.def.calcRoots ? valueCalc(b, -1, 0, false) : 0.0);
+    // A solution that is not a finite number cannot be placed on the paper.
+    if (!isFinite(p1) || !isFinite(p2)) return;
+    m_pt1 = p1;
+    m_nNumSolutions = 1;
+    pointMark(b, c, m_pt1, true, kClrFirstRoot);
+    if (!b.def.calcRoots) return;
+    m_pt2 = p2;
+    m_nNumSolutions = 2;
+    pointMark(b, c, m_pt2, false, kClrSecondRoot);
+}
+
+void CEquation::sampleDraw(qint32 column, double y) {
+    if (!std::isfinite(y)) return;
+    CQVP* qvp = m_wnd.qvpGet();
+    // A dot far off the picture stays just outside it, so pixel arithmetic cannot overflow.
+    const qint32 row = std::clamp(qvp->mapUniYToWndY(y), -2, qvp->pictureGet().height() + 1);
+    m_wnd.fillOval(*m_g, column, row);
+}
+
+void CEquation::pointMark(const CBranch& b, qint32 c, const CQVRealPoint& pt, bool plus, QRgb clr) {
+    const double nextY = valueCalc(b, c, pt.m_fX + 1, plus);
+    m_wnd.labelPositionCalc(pt, nextY, m_bLabelRight, m_bLabelAbove);
+    if (m_g) m_wnd.drawPoint(*m_g, pt, true, true, clr, true, m_bLabelRight, m_bLabelAbove);
+}
+
+void CEquation::surfaceColorSet(QRgb clr) {
+    if (!m_g) return;
+    const QColor colour = QColor::fromRgb(clr);
+    m_g->setPen(colour);
+    m_g->setBrush(colour);
+}
+
+// best fit
+
+void CEquation::bestFitCalc() {
+    CQVP* qvp = m_wnd.qvpGet();
+    if (!qvp) return;
+    CQVRealPoint p(0, 0);
+    if (m_nNumSolutions == 1) p = m_pt1;
+    if (m_nNumSolutions == 2)
+        p = CQVRealPoint((m_pt1.m_fX + m_pt2.m_fX) / 2, (m_pt1.m_fY + m_pt2.m_fY) / 2);
+    if (!isFinite(p)) p = CQVRealPoint(0, 0);
+    double b = 25;
+    if (p != CQVRealPoint(0, 0)) b = std::max(std::fabs(p.m_fX), std::fabs(p.m_fY));
+    const double side = 4 * b;
+    const double w = std::max(m_wnd.canvasPlotWidthGet(), 1);
+    const double h = std::max(m_wnd.canvasPlotHeightGet(), 1);
+    qvp->uniCenterSet(p);
+    qvp->uniPixelSizeUpdate(std::max(side / w, side / h));
+    m_wnd.uniRectUpdate();
+}
+
+QString CEquation::errorWordGet(CError error) {
+    switch (error) {
+    case CError::DivByZero: return QString::fromLatin1(kErrDivByZero);
+    case CError::SqrtOfNeg: return QString::fromLatin1(kErrSqrtOfNeg);
+    case CError::NoAngle: return QString::fromLatin1(kErrNoAngle);
+    }
+    return QString();
+}

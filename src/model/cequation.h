@@ -1,0 +1,177 @@
+#pragma once
+
+#include "graphpaper/qvtypes.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CVariable;
+class IConceptWindow;
+class QGroupBox;
+class QImage;
+class QPainter;
+
+// Working values of a concept's variables, indexed by row.
+using CValues = std::array<double, 11>;
+
+// A formula: the calculated variable's value from the working values (for a square-root branch,
+// the value under the root).
+using CFormula = double (*)(const CValues& v);
+// A formula with two roots: the plus root or the minus root.
+using CRootsFormula = double (*)(bool plus, const CValues& v);
+// An error condition on the entered values.
+using CCondition = bool (*)(const CValues& v);
+
+enum class CError { DivByZero, SqrtOfNeg, NoAngle };
+
+struct CErrorTest {
+    CError error;
+    CCondition holds;
+};
+
+// Whether the calculated variable's unit follows an error word in the numeric equation.
+enum class CUnitRule { OnSuccess, Always };
+
+// One variable row as a concept declares it.
+struct CRowDef {
+    const char* symbol;
+    const char* name;
+    const char* unit;
+    const QImage* (*picture)(); // accessor of the equation solved for this variable; null for constants
+    qint32 horIdx;
+    bool constant = false;
+    double value = 0; // a constant's value
+};
+
+// How a concept solves for one of its variables.
+struct CBranchDef {
+    qint32 var;
+    CFormula calc = nullptr;
+    CRootsFormula calcRoots = nullptr; // set instead of calc for a variable with two roots
+    bool squareRoot = false;           // calc gives the value under the root; its root is the value
+    std::vector<CErrorTest> tests = {};  // in the order they are made
+    CUnitRule unitRule = CUnitRule::OnSuccess;
+    qint32 skip = -1;        // divisor variable: no sample where it is the horizontal axis and x is 0
+    const char* numEqu = ""; // template, e.g. "{xi} = {xf} - {d}"
+};
+
+// The five kinds of run of the numeric equation.
+enum class CRunKind { Val, Unit, Op, Const, Bracket };
+
+struct CNumEquRun {
+    CRunKind kind;
+    QString text;
+};
+
+// One item of a parsed numeric-equation template: fixed text of a kind, or a variable that is
+// written as its value and unit.
+struct CNumEquToken {
+    static constexpr qint32 kText = -1;
+    static constexpr qint32 kSecondSolution = -2;
+    qint32 var = kText; // row index, kText or kSecondSolution
+    CRunKind kind = CRunKind::Op;
+    QString text;
+};
+
+// A concept of the catalogue: its title, notes, picture, variable rows and the one solving
+// protocol every concept shares. A concept subclass only declares its rows and branches (or,
+// without variables, its picture and fixed numeric equation).
+class CEquation {
+public:
+    explicit CEquation(IConceptWindow& wnd);
+    virtual ~CEquation();
+    CEquation(const CEquation&) = delete;
+    CEquation& operator=(const CEquation&) = delete;
+
+    // Numeric mode (true): solve the calculated variable, write it and the numeric equation, and
+    // have the window redraw a shown graph. Graph mode (false): plot the calculated variable
+    // against the horizontal-axis variable into the graph paper and mark the solution.
+    virtual void calc(bool numeric);
+    // Constants into their fields, every other field "0", the last variable calculated, solved.
+    virtual void init();
+    // Centres the graph on the marked solution(s) and fits a square around them.
+    void bestFitCalc();
+
+    // rows
+    // Row of the calculated variable (the first radio button that is on), -1 when there is none.
+    qint32 calcIdxGet() const;
+    // The variables the horizontal-axis list offers while `calculated` is calculated, in row
+    // order: list position n is element n.
+    std::vector<qint32> graphHorListGet(qint32 calculated) const;
+    // The variable at position `position` of that list; 0 for a position outside it.
+    qint32 gphToVar(qint32 calculated, qint32 position) const;
+    void variableNew(const QImage* picture, const QString& name, const QString& unit, qint32 horIdx,
+                     bool constant, const QString& symbol = QString(), double constantValue = 0);
+    void variablesInit(qint32 calculatedIdx);
+    // Fills m_fVal from the fields, with variable `index` replaced by x (-1: none replaced).
+    void calcPreflight(qint32 index, double x);
+
+    // numeric equation
+    void numEquClear();
+    void numEquAppendVal(const QString& text);
+    void numEquAppendUnit(const QString& text);
+    void numEquAppendOp(const QString& text, bool spaced);
+    void numEquAppendConst(const QString& text);
+    void numEquAppendBracket(const QString& text);
+    // Splits a template into runs: {s} variables, spaced operators " = ", brackets, numbers and
+    // "²" as constants, function words and attached signs as operators. {X2} names the second
+    // solution of the calculated variable X.
+    static std::vector<CNumEquToken> numEquParse(const QString& tmpl, const std::vector<QString>& symbols,
+                                                 qint32 calculated);
+    static QRgb runColorGet(CRunKind kind);
+    static QString errorWordGet(CError error);
+
+    QString m_strTitle;
+    std::vector<std::unique_ptr<CVariable>> m_variable;
+    QString m_strNotes;
+    QGroupBox* m_gb = nullptr;
+    const QImage* m_picEquation = nullptr;
+    qint32 m_nNumSolutions = 0;
+    CQVRealPoint m_pt1;
+    CQVRealPoint m_pt2;
+    QString m_strUnits;
+    CValues m_fVal{};
+    qint32 m_nWidth = -1;
+    QPainter* m_g = nullptr;
+    bool m_bLabelRight = true;
+    bool m_bLabelAbove = true;
+    double m_fX = 0;
+    double m_fY = 0;
+
+protected:
+    void variablesDefine(std::initializer_list<CRowDef> rows);
+    void branchesDefine(std::initializer_list<CBranchDef> branches);
+    // The fixed numeric equation of a concept without variables.
+    void numEquFixedSet(std::vector<CNumEquRun> runs) { m_numEquFixed = std::move(runs); }
+    // Picture and numeric equation of the concepts that have no specific equation.
+    void noSpecificEquationSet();
+
+    IConceptWindow& m_wnd;
+
+private:
+    struct CBranch {
+        CBranchDef def;
+        std::vector<CNumEquToken> tokens;
+    };
+
+    const CBranch* branchGet(qint32 var) const;
+    void calcReset(bool numeric);
+    std::optional<CError> errorFind(const CBranch& b) const;
+    double formulaCalc(const CBranch& b, qint32 index, double x, bool plus = true);
+    double valueCalc(const CBranch& b, qint32 index, double x, bool plus = true);
+    void calcNumeric(qint32 calculated, const CBranch& b);
+    void calcGraph(qint32 calculated, const CBranch& b);
+    void sampleDraw(qint32 column, double y);
+    void pointMark(const CBranch& b, qint32 c, const CQVRealPoint& pt, bool plus, QRgb clr);
+    void surfaceColorSet(QRgb clr);
+    void numEquAppend(const QString& text, QRgb clr);
+    void numEquBuild(const CBranch& b, qint32 calculated, const QString& text1, const QString& text2,
+                     const QString& unit);
+
+    std::vector<CBranch> m_branch;
+    std::vector<CNumEquRun> m_numEquFixed;
+};

@@ -1,0 +1,82 @@
+#include "model/cvariable.h"
+
+#include "model/iconceptwindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+// Radio buttons are exclusive among siblings only, so every row control must be a child of
+// its concept's group box whatever parent the window gave it.
+void groupBoxAdopt(QWidget* w, QGroupBox* gb) {
+    if (w && gb && w->parentWidget() != gb) w->setParent(gb);
+}
+
+void boldSet(QWidget* w, bool bold) {
+    if (!w || w->font().bold() == bold) return;
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+void helpTagSet(QWidget* w, const QString& tag) {
+    w->setToolTip(tag);
+    w->setAccessibleDescription(tag);
+}
+
+} // namespace
+
+void fieldBackgroundSet(QLineEdit* edit, QRgb clr) {
+    if (!edit || edit->palette().color(QPalette::Base) == QColor(clr)) return;
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, QColor(clr));
+    edit->setPalette(pal);
+}
+
+CVariable::CVariable(IConceptWindow& wnd, QGroupBox* gb, bool constant, const QImage* picture, const QString& name,
+                     const QString& unit, qint32 horIdx, const QString& symbol, double constantValue)
+    : m_bIsConstant(constant), m_strSymbol(symbol), m_fConstant(constantValue) {
+    m_rb = wnd.ctrlRBVariableNew();
+    m_lblName = wnd.ctrlLblNameNew();
+    m_edit = wnd.ctrlEditVariableNew();
+    m_lbl = wnd.ctrlLblVariableNew();
+    for (QWidget* w : ctrlsGet()) groupBoxAdopt(w, gb);
+    m_strNotes.clear();
+    m_picEquation = picture;
+    if (m_lblName) m_lblName->setText(name);
+    if (m_lbl) m_lbl->setText(unit);
+    m_nGraphHorIdx = horIdx;
+
+    // Screen readers name the row by its variable rather than by the help tag.
+    QString plainName = name;
+    plainName.remove(plainName.indexOf(u'&'), plainName.contains(u'&') ? 1 : 0);
+    if (m_rb) m_rb->setAccessibleName(plainName);
+    if (m_edit) m_edit->setAccessibleName(plainName);
+}
+
+std::array<QWidget*, 4> CVariable::ctrlsGet() const { return {m_rb, m_lblName, m_edit, m_lbl}; }
+
+QString CVariable::unitGet() const { return m_lbl ? m_lbl->text() : QString(); }
+
+void CVariable::ctrlRowSelect(bool calculated) {
+    if (!m_edit) return;
+    if (calculated) {
+        m_edit->setReadOnly(true);
+        fieldBackgroundSet(m_edit, kClrReadOnlyField);
+        if (m_rb) helpTagSet(m_rb, QStringLiteral("Calculated Variable"));
+        for (QWidget* w : ctrlsGet()) boldSet(w, true);
+        return;
+    }
+    if (m_rb) helpTagSet(m_rb, QStringLiteral("Entered Variable"));
+    for (QWidget* w : ctrlsGet()) boldSet(w, false);
+    fieldBackgroundSet(m_edit, kClrEntryField);
+    if (m_edit->isReadOnly()) m_edit->setReadOnly(false);
+    // An error word cannot be edited back into a number, so the entered field restarts at 0.
+    const QString text = m_edit->text();
+    if (text == QLatin1String(kErrDivByZero) || text == QLatin1String(kErrNoAngle) ||
+        text == QLatin1String(kErrSqrtOfNeg))
+        m_edit->setText(QStringLiteral("0"));
+}
