@@ -159,6 +159,8 @@ void CEquation::calc(bool numeric) {
         return;
     }
     calcReset(numeric);
+    calcPreflight(-1, 0);
+    m_fEntered = m_fVal;
     const qint32 calculated = calcIdxGet();
     if (const CBranch* b = calculated >= 0 ? branchGet(calculated) : nullptr)
         numeric ? calcNumeric(calculated, *b) : calcGraph(calculated, *b);
@@ -173,7 +175,8 @@ std::optional<CError> CEquation::errorFind(const CBranch& b) const {
 }
 
 double CEquation::formulaCalc(const CBranch& b, qint32 index, double x, bool plus) {
-    calcPreflight(index, x);
+    m_fVal = m_fEntered;
+    if (index >= 0 && index < qint32(m_fVal.size())) m_fVal[index] = x;
     return b.def.calcRoots ? b.def.calcRoots(plus, m_fVal) : b.def.calc(m_fVal);
 }
 
@@ -183,7 +186,7 @@ double CEquation::valueCalc(const CBranch& b, qint32 index, double x, bool plus)
 }
 
 void CEquation::calcNumeric(qint32 calculated, const CBranch& b) {
-    calcPreflight(-1, 0);
+    m_fVal = m_fEntered;
     const QString unit = m_variable[calculated]->unitGet();
     const bool canFail = !b.def.tests.empty() || b.def.squareRoot;
     const bool unitOnSuccess = canFail && b.def.unitRule == CUnitRule::OnSuccess;
@@ -227,7 +230,7 @@ void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
         sampleDraw(i, b.def.squareRoot ? std::sqrt(m_fY) : m_fY);
     }
 
-    calcPreflight(-1, 0);
+    m_fVal = m_fEntered;
     const double x = m_fVal[c];
     m_pt1 = CQVRealPoint(x, 0);
     if (b.def.calcRoots) m_pt2 = m_pt1;

@@ -174,4 +174,7 @@ private:
 
     std::vector<CBranch> m_branch;
     std::vector<CNumEquRun> m_numEquFixed;
+    // The fields as read once at the start of a solve; every evaluation of that solve starts
+    // from them instead of parsing each field again for every pixel column.
+    CValues m_fEntered{};
 };
