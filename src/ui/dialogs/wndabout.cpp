@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +32,7 @@ constexpr int kCreditsTextPixels = 12;
 
 } // namespace
 
-wndAboutCanvas::wndAboutCanvas(QWidget* parent, const QImage* pic) : QWidget(parent), m_pic(pic) {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+wndAboutCanvas::wndAboutCanvas(QWidget* parent, const QImage* pic) : QWidget(parent), m_pic(pic) {}
 
 void wndAboutCanvas::pictureSet(const QImage* pic) {
     m_pic = pic;
@@ -41,26 +40,30 @@ void wndAboutCanvas::pictureSet(const QImage* pic) {
 }
 
 void wndAboutCanvas::paintEvent(QPaintEvent*) {
-    if (!m_pic || m_pic->isNull())
-        return;
+    if (!m_pic || m_pic->isNull()) return;
     QPainter p(this);
     p.drawImage(0, 0, *m_pic);
 }
 
 wndAbout* wndAbout::showInstance(QWidget* over) {
-    if (!s_instance)
+    if (!s_instance) {
+        // A new window comes up in front by itself.
         s_instance = new wndAbout(over);
-    s_instance->show();
+        s_instance->show();
+        return s_instance;
+    }
+    s_instance->showNormal();
     s_instance->raise();
     s_instance->activateWindow();
     return s_instance;
 }
 
-wndAbout* wndAbout::instanceGet() { return s_instance; }
+wndAbout* wndAbout::instanceGet() {
+    return s_instance;
+}
 
 void wndAbout::closeIfOpen() {
-    if (s_instance)
-        s_instance->close();
+    if (s_instance) s_instance->close();
 }
 
 QRgb wndAbout::yValToGrayVal(int y, int height) {
@@ -71,8 +74,8 @@ QRgb wndAbout::yValToGrayVal(int y, int height) {
 }
 
 wndAbout::wndAbout(QWidget* over)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("wndAbout"));
     QPalette pal = palette();
@@ -170,7 +173,8 @@ void wndAbout::creditLinesBuild() {
     const QString released = app ? app->m_strAppReleaseDate : QString();
     const QString author = app ? app->m_strAppAuthor : QString();
     const QString company = app ? app->m_strCompanyLegalName : QString();
-    const QString copyright = (QString::fromUtf8(KW_COPYRIGHT).trimmed() + QLatin1Char(' ') + company).trimmed();
+    const QString copyright =
+        (QString::fromUtf8(KW_COPYRIGHT).trimmed() + QLatin1Char(' ') + company).trimmed();
     m_lines = {{
         {title, LineStyle::Bold, 1},
         {subtitle.toLower(), LineStyle::Italic, 2},
@@ -196,8 +200,7 @@ void wndAbout::creditsStart(qreal dpr) {
     // Drawn at the screen's pixel density so the text stays crisp on high-density displays.
     const QSize size(qRound(kCreditsWidth * dpr), qRound(kCreditsHeight * dpr));
     m_picCredits = QImage(size, QImage::Format_RGB32);
-    if (m_picCredits.isNull())
-        return;
+    if (m_picCredits.isNull()) return;
     m_picCredits.setDevicePixelRatio(dpr);
     m_picCredits.fill(Qt::white);
     m_nYOffset = kCreditsRestart;
@@ -205,21 +208,20 @@ void wndAbout::creditsStart(qreal dpr) {
 }
 
 void wndAbout::timerCredits_Action() {
-    if (m_picCredits.isNull())
-        return;
+    if (m_picCredits.isNull()) return;
     --m_nYOffset;
     creditsDraw();
     canvasCredits->update();
     // The last line has passed the top: the next frame starts again below the area.
-    if (m_nLineBaseline[kLineCount - 1] < 0)
-        m_nYOffset = kCreditsRestart;
+    if (m_nLineBaseline[kLineCount - 1] < 0) m_nYOffset = kCreditsRestart;
 }
 
 void wndAbout::creditsDraw() {
     m_picCredits.fill(Qt::white);
     QPainter g(&m_picCredits);
-    QFont font = m_strCreditsFont == QLatin1String("System") ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                                              : QFont(m_strCreditsFont);
+    QFont font = m_strCreditsFont == QLatin1String("System")
+                     ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                     : QFont(m_strCreditsFont);
     font.setPixelSize(kCreditsTextPixels);
     int y = m_nYOffset;
     for (int i = 0; i < kLineCount; ++i) {
@@ -240,7 +242,10 @@ void wndAbout::closeEvent(QCloseEvent* event) {
     timerCredits->stop();
     // Forget this window now, not when it is deleted later, so an About command in between
     // builds a fresh window instead of showing one about to go.
-    if (s_instance == this)
-        s_instance.clear();
+    if (s_instance == this) s_instance.clear();
     event->accept();
+}
+
+bool wndAbout::creditsRunningGet() const {
+    return timerCredits->isActive();
 }

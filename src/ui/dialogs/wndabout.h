@@ -4,10 +4,11 @@
 #include <QPointer>
 #include <QRgb>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
+
+class QTimer;
 
 // A canvas of the About window: paints a ready picture at its natural size from the top-left
 // corner, or nothing while the picture is missing. It never draws anything itself.
@@ -61,7 +62,7 @@ public:
     const QString& creditsFontGet() const { return m_strCreditsFont; }
     const QImage& creditsPictureGet() const { return m_picCredits; }
     int yOffsetGet() const { return m_nYOffset; }
-    bool creditsRunningGet() const { return timerCredits->isActive(); }
+    bool creditsRunningGet() const;
     // The nine credit lines as shown, first to last.
     QStringList creditsLinesGet() const;
     // Baseline of the given credit line (0-based) in the frame last drawn; the lines' spacing

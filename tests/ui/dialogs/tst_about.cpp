@@ -28,7 +28,7 @@ private:
         for (int i = 0; i < n; ++i)
             w->timerCredits_Action();
     }
-    // Lightest grey level over a row band of the credits picture (255 when the band is empty).
+    // Darkest grey level over a row band of the credits picture (255 when the band is empty).
     static int darkestInRows(const QImage& pic, int top, int bottom) {
         int darkest = 255;
         for (int y = std::max(top, 0); y < std::min(bottom, pic.height()); ++y)
@@ -104,16 +104,18 @@ private slots:
 
     void creditsFontAndText() {
         wndAbout* w = aboutOpen(m_main.get());
-        const QString expectedFont = QVUtils::fontAvailable(QStringLiteral("Arial"))       ? QStringLiteral("Arial")
-                                     : QVUtils::fontAvailable(QStringLiteral("Helvetica")) ? QStringLiteral("Helvetica")
-                                                                                           : QStringLiteral("System");
+        const QString expectedFont = QVUtils::fontAvailable(QStringLiteral("Arial")) ? QStringLiteral("Arial")
+                                     : QVUtils::fontAvailable(QStringLiteral("Helvetica"))
+                                         ? QStringLiteral("Helvetica")
+                                         : QStringLiteral("System");
         QCOMPARE(w->creditsFontGet(), expectedFont);
 
         const QStringList lines = w->creditsLinesGet();
         QCOMPARE(lines.size(), wndAbout::kLineCount);
         QCOMPARE(lines[0], QStringLiteral("Kwintrel"));
         QCOMPARE(lines[1], QStringLiteral("an interactive graphing calculator"));
-        QCOMPARE(lines[2], QStringLiteral("Version ") + kw::shortVersionString() + QStringLiteral(" English (U.S.)"));
+        QCOMPARE(lines[2],
+                 QStringLiteral("Version ") + kw::shortVersionString() + QStringLiteral(" English (U.S.)"));
         QCOMPARE(lines[3], QStringLiteral("Released 22-May-2006"));
         QCOMPARE(lines[4], QStringLiteral("Developed by ") + QString::fromUtf8(KW_AUTHOR));
         QVERIFY(lines[5].startsWith(QString::fromUtf8(KW_COPYRIGHT).trimmed()));
@@ -154,8 +156,7 @@ private slots:
             darkest[i] = darkestInRows(pic, base - spacing * 3 / 4, base + spacing / 4);
             const int grey = qGray(wndAbout::yValToGrayVal(base));
             QVERIFY2(darkest[i] >= grey, qPrintable(QString::number(i)));
-            if (base < pic.height() && grey < 200)
-                QVERIFY2(darkest[i] < 255, qPrintable(QString::number(i)));
+            if (base < pic.height() && grey < 200) QVERIFY2(darkest[i] < 255, qPrintable(QString::number(i)));
         }
         // The title in the middle is (nearly) black; the version line near the bottom edge is light.
         QVERIFY(darkest[0] < 60);
@@ -177,8 +178,7 @@ private slots:
             QCOMPARE(w->lineBaselineGet(0), before - 1);
             QVERIFY(base9 < lastBaseline);
             lastBaseline = base9;
-            if (base9 < 0)
-                break;
+            if (base9 < 0) break;
             QCOMPARE(w->yOffsetGet(), before - 1);
         }
         QVERIFY(n < 1000);
@@ -195,7 +195,9 @@ private slots:
         ticks(w, 30);
         const QPoint pos = w->pos();
         m_main->move(300, 200);
+        w->showMinimized();
         QCOMPARE(aboutOpen(m_main.get()), w);
+        QVERIFY(!w->isMinimized());
         QCOMPARE(w->yOffsetGet(), 122 - 30);
         QCOMPARE(w->pos(), pos);
         QVERIFY(w->isVisible());
