@@ -9,6 +9,10 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+char* toString(const CQVRealPoint& p) {
+    return qstrdup(QStringLiteral("(%1, %2)").arg(p.m_fX, 0, 'g', 17).arg(p.m_fY, 0, 'g', 17).toUtf8().constData());
+}
+
 CConceptWindowStub::CConceptWindowStub(qint32 canvasW, qint32 canvasH)
     : m_root(std::make_unique<QWidget>()), m_nCanvasW(canvasW), m_nCanvasH(canvasH) {
     m_editEquation = new QTextEdit(m_root.get());

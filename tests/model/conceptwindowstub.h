@@ -12,6 +12,9 @@
 
 class QTextEdit;
 
+// Readable world points in test failures.
+char* toString(const CQVRealPoint& p);
+
 // A light main window for the model tests: it makes real controls, records the plot calls, and
 // reacts to a radio button being switched on as the main window does (row looks, picture,
 // horizontal-axis list, calc(true)), and to a field's change with calc(true).
