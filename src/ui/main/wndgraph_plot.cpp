@@ -119,6 +119,8 @@ void wndGraph::graphToggle() {
         m_bGraphVisible = false;
         // The dialog goes with the graph it edits.
         if (m_bGraphPaperPropertiesVisible) dlgGraphPropertiesClose();
+        // The window cannot be made lower than its minimum: lower the minimum first.
+        wndMinSizeUpdate();
         wndHeightSet(m_nHeightMin);
     }
     bbShowGraph->setChecked(m_bGraphVisible);
