@@ -23,7 +23,9 @@ namespace {
 constexpr QRgb kClrFirstRoot = 0xFF0000;
 constexpr QRgb kClrSecondRoot = 0x00FF00;
 
-bool isFinite(const CQVRealPoint& p) { return std::isfinite(p.m_fX) && std::isfinite(p.m_fY); }
+bool isFinite(const CQVRealPoint& p) {
+    return std::isfinite(p.m_fX) && std::isfinite(p.m_fY);
+}
 
 } // namespace
 
@@ -45,8 +47,8 @@ void CEquation::variableNew(const QImage* picture, const QString& name, const QS
                             bool constant, const QString& symbol, double constantValue) {
     // The working values have room for eleven variables; a row beyond them could not be solved.
     if (m_variable.size() >= m_fVal.size()) return;
-    m_variable.push_back(
-        std::make_unique<CVariable>(m_wnd, m_gb, constant, picture, name, unit, horIdx, symbol, constantValue));
+    m_variable.push_back(std::make_unique<CVariable>(m_wnd, m_gb, constant, picture, name, unit, horIdx,
+                                                     symbol, constantValue));
 }
 
 void CEquation::variablesDefine(std::initializer_list<CRowDef> rows) {
@@ -57,7 +59,8 @@ void CEquation::variablesDefine(std::initializer_list<CRowDef> rows) {
 
 void CEquation::branchesDefine(std::initializer_list<CBranchDef> branches) {
     std::vector<QString> symbols;
-    for (const auto& v : m_variable) symbols.push_back(v->m_strSymbol);
+    for (const auto& v : m_variable)
+        symbols.push_back(v->m_strSymbol);
     for (const CBranchDef& def : branches)
         m_branch.push_back({def, numEquParse(QString::fromUtf8(def.numEqu), symbols, def.var)});
 }
@@ -155,7 +158,8 @@ void CEquation::calc(bool numeric) {
     if (m_variable.empty()) {
         // A concept without variables only shows its fixed equation.
         numEquClear();
-        for (const CNumEquRun& r : m_numEquFixed) numEquAppend(r.text, runColorGet(r.kind));
+        for (const CNumEquRun& r : m_numEquFixed)
+            numEquAppend(r.text, runColorGet(r.kind));
         return;
     }
     calcReset(numeric);
@@ -276,8 +280,7 @@ void CEquation::bestFitCalc() {
     if (!qvp) return;
     CQVRealPoint p(0, 0);
     if (m_nNumSolutions == 1) p = m_pt1;
-    if (m_nNumSolutions == 2)
-        p = CQVRealPoint((m_pt1.m_fX + m_pt2.m_fX) / 2, (m_pt1.m_fY + m_pt2.m_fY) / 2);
+    if (m_nNumSolutions == 2) p = CQVRealPoint((m_pt1.m_fX + m_pt2.m_fX) / 2, (m_pt1.m_fY + m_pt2.m_fY) / 2);
     if (!isFinite(p)) p = CQVRealPoint(0, 0);
     double b = 25;
     if (p != CQVRealPoint(0, 0)) b = std::max(std::fabs(p.m_fX), std::fabs(p.m_fY));
@@ -291,9 +294,12 @@ void CEquation::bestFitCalc() {
 
 QString CEquation::errorWordGet(CError error) {
     switch (error) {
-    case CError::DivByZero: return QString::fromLatin1(kErrDivByZero);
-    case CError::SqrtOfNeg: return QString::fromLatin1(kErrSqrtOfNeg);
-    case CError::NoAngle: return QString::fromLatin1(kErrNoAngle);
+    case CError::DivByZero:
+        return QString::fromLatin1(kErrDivByZero);
+    case CError::SqrtOfNeg:
+        return QString::fromLatin1(kErrSqrtOfNeg);
+    case CError::NoAngle:
+        return QString::fromLatin1(kErrNoAngle);
     }
     return QString();
 }

@@ -51,9 +51,9 @@ struct CRowDef {
 struct CBranchDef {
     qint32 var;
     CFormula calc = nullptr;
-    CRootsFormula calcRoots = nullptr; // set instead of calc for a variable with two roots
-    bool squareRoot = false;           // calc gives the value under the root; its root is the value
-    std::vector<CErrorTest> tests = {};  // in the order they are made
+    CRootsFormula calcRoots = nullptr;  // set instead of calc for a variable with two roots
+    bool squareRoot = false;            // calc gives the value under the root; its root is the value
+    std::vector<CErrorTest> tests = {}; // in the order they are made
     CUnitRule unitRule = CUnitRule::OnSuccess;
     qint32 skip = -1;        // divisor variable: no sample where it is the horizontal axis and x is 0
     const char* numEqu = ""; // template, e.g. "{xi} = {xf} - {d}"

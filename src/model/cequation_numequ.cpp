@@ -14,11 +14,16 @@ using kw::Str;
 
 QRgb CEquation::runColorGet(CRunKind kind) {
     switch (kind) {
-    case CRunKind::Val: return 0x000000;
-    case CRunKind::Unit: return 0x808080;
-    case CRunKind::Op: return 0xC00000;
-    case CRunKind::Const: return 0x00C000;
-    case CRunKind::Bracket: return 0x0000C0;
+    case CRunKind::Val:
+        return 0x000000;
+    case CRunKind::Unit:
+        return 0x808080;
+    case CRunKind::Op:
+        return 0xC00000;
+    case CRunKind::Const:
+        return 0x00C000;
+    case CRunKind::Bracket:
+        return 0x0000C0;
     }
     return 0x000000;
 }
@@ -38,10 +43,18 @@ void CEquation::numEquAppend(const QString& text, QRgb clr) {
     cursor.insertText(text, format);
 }
 
-void CEquation::numEquAppendVal(const QString& text) { numEquAppend(text, runColorGet(CRunKind::Val)); }
-void CEquation::numEquAppendUnit(const QString& text) { numEquAppend(text, runColorGet(CRunKind::Unit)); }
-void CEquation::numEquAppendConst(const QString& text) { numEquAppend(text, runColorGet(CRunKind::Const)); }
-void CEquation::numEquAppendBracket(const QString& text) { numEquAppend(text, runColorGet(CRunKind::Bracket)); }
+void CEquation::numEquAppendVal(const QString& text) {
+    numEquAppend(text, runColorGet(CRunKind::Val));
+}
+void CEquation::numEquAppendUnit(const QString& text) {
+    numEquAppend(text, runColorGet(CRunKind::Unit));
+}
+void CEquation::numEquAppendConst(const QString& text) {
+    numEquAppend(text, runColorGet(CRunKind::Const));
+}
+void CEquation::numEquAppendBracket(const QString& text) {
+    numEquAppend(text, runColorGet(CRunKind::Bracket));
+}
 
 void CEquation::numEquAppendOp(const QString& text, bool spaced) {
     numEquAppend(spaced ? QLatin1Char(' ') + text + QLatin1Char(' ') : text, runColorGet(CRunKind::Op));
@@ -73,7 +86,8 @@ bool isOperatorChar(QChar c) {
 }
 
 qsizetype spanEnd(const QString& t, qsizetype i, bool (*accept)(QChar)) {
-    while (i < t.size() && accept(t[i])) ++i;
+    while (i < t.size() && accept(t[i]))
+        ++i;
     return i;
 }
 
@@ -91,7 +105,9 @@ CNumEquToken variableToken(const QString& sym, const std::vector<QString>& symbo
 std::vector<CNumEquToken> CEquation::numEquParse(const QString& t, const std::vector<QString>& symbols,
                                                  qint32 calculated) {
     std::vector<CNumEquToken> out;
-    const auto text = [&out](CRunKind kind, const QString& s) { out.push_back({CNumEquToken::kText, kind, s}); };
+    const auto text = [&out](CRunKind kind, const QString& s) {
+        out.push_back({CNumEquToken::kText, kind, s});
+    };
     const qsizetype n = t.size();
     qsizetype i = 0;
     while (i < n) {
@@ -110,7 +126,8 @@ std::vector<CNumEquToken> CEquation::numEquParse(const QString& t, const std::ve
             end = next == u' ' ? i + 2 : i + 1; // the separator of two solutions
             text(CRunKind::Op, t.mid(i, end - i));
         } else if (ch == u'(' || ch == u')') {
-            while (end < n && t[end] == ch) ++end;
+            while (end < n && t[end] == ch)
+                ++end;
             text(CRunKind::Bracket, t.mid(i, end - i));
         } else if (ch == u'²') {
             text(CRunKind::Const, QString(ch));

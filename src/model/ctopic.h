@@ -28,8 +28,7 @@ public:
 
 protected:
     // Builds the topic: its title, then its concepts in menu order, the first one selected.
-    template <class... Concept>
-    void topicBuild(IConceptWindow& wnd, const QString& title) {
+    template <class... Concept> void topicBuild(IConceptWindow& wnd, const QString& title) {
         m_strTitle = title;
         (m_equation.push_back(std::make_unique<Concept>(wnd)), ...);
         m_nEquIdx = 0;

@@ -36,14 +36,16 @@ void fieldBackgroundSet(QLineEdit* edit, QRgb clr) {
     edit->setPalette(pal);
 }
 
-CVariable::CVariable(IConceptWindow& wnd, QGroupBox* gb, bool constant, const QImage* picture, const QString& name,
-                     const QString& unit, qint32 horIdx, const QString& symbol, double constantValue)
+CVariable::CVariable(IConceptWindow& wnd, QGroupBox* gb, bool constant, const QImage* picture,
+                     const QString& name, const QString& unit, qint32 horIdx, const QString& symbol,
+                     double constantValue)
     : m_bIsConstant(constant), m_strSymbol(symbol), m_fConstant(constantValue) {
     m_rb = wnd.ctrlRBVariableNew();
     m_lblName = wnd.ctrlLblNameNew();
     m_edit = wnd.ctrlEditVariableNew();
     m_lbl = wnd.ctrlLblVariableNew();
-    for (QWidget* w : ctrlsGet()) groupBoxAdopt(w, gb);
+    for (QWidget* w : ctrlsGet())
+        groupBoxAdopt(w, gb);
     m_strNotes.clear();
     m_picEquation = picture;
     if (m_lblName) m_lblName->setText(name);
@@ -57,9 +59,13 @@ CVariable::CVariable(IConceptWindow& wnd, QGroupBox* gb, bool constant, const QI
     if (m_edit) m_edit->setAccessibleName(plainName);
 }
 
-std::array<QWidget*, 4> CVariable::ctrlsGet() const { return {m_rb, m_lblName, m_edit, m_lbl}; }
+std::array<QWidget*, 4> CVariable::ctrlsGet() const {
+    return {m_rb, m_lblName, m_edit, m_lbl};
+}
 
-QString CVariable::unitGet() const { return m_lbl ? m_lbl->text() : QString(); }
+QString CVariable::unitGet() const {
+    return m_lbl ? m_lbl->text() : QString();
+}
 
 void CVariable::ctrlRowSelect(bool calculated) {
     if (!m_edit) return;
@@ -67,11 +73,13 @@ void CVariable::ctrlRowSelect(bool calculated) {
         m_edit->setReadOnly(true);
         fieldBackgroundSet(m_edit, kClrReadOnlyField);
         if (m_rb) helpTagSet(m_rb, QStringLiteral("Calculated Variable"));
-        for (QWidget* w : ctrlsGet()) boldSet(w, true);
+        for (QWidget* w : ctrlsGet())
+            boldSet(w, true);
         return;
     }
     if (m_rb) helpTagSet(m_rb, QStringLiteral("Entered Variable"));
-    for (QWidget* w : ctrlsGet()) boldSet(w, false);
+    for (QWidget* w : ctrlsGet())
+        boldSet(w, false);
     fieldBackgroundSet(m_edit, kClrEntryField);
     if (m_edit->isReadOnly()) m_edit->setReadOnly(false);
     // An error word cannot be edited back into a number, so the entered field restarts at 0.

@@ -10,6 +10,7 @@ constexpr CError kDiv = CError::DivByZero;
 // 2π as the formulas have always used it; the numeric equations show π as 3.1415926.
 constexpr double kTwoPi = 6.2831852;
 
+// clang-format off
 namespace uniformcircularmotion {
 enum : qint32 { r, T, vel };
 double calcR(V v) { return v[vel] * v[T] / kTwoPi; }
@@ -31,6 +32,7 @@ double calcV(V v) { return v[F] * v[r] / v[m]; } // under the root
 double calcR(V v) { return v[m] * v[vel] * v[vel] / v[F]; }
 double calcCF(V v) { return v[m] * v[vel] * v[vel] / v[r]; }
 } // namespace centripetalforce
+// clang-format on
 
 } // namespace
 

@@ -11,6 +11,7 @@ namespace {
 using V = const CValues&;
 constexpr CError kDiv = CError::DivByZero;
 
+// clang-format off
 namespace newton2 {
 enum : qint32 { m, a, Fnet };
 double calcM(V v) { return v[Fnet] / v[a]; }
@@ -38,6 +39,7 @@ double calcM(V v) { return v[w] / (v[g] + v[a]); }
 double calcA(V v) { return (v[w] - v[m] * v[g]) / v[m]; }
 double calcW(V v) { return v[m] * v[g] + v[m] * v[a]; }
 } // namespace apparentweight
+// clang-format on
 
 } // namespace
 
@@ -229,6 +231,7 @@ CEquApparentWeight::CEquApparentWeight(IConceptWindow& wnd) : CEquation(wnd) {
 }
 
 CTopForcesAndNewtonsLawsOfMotion::CTopForcesAndNewtonsLawsOfMotion(IConceptWindow& wnd) {
-    topicBuild<CEquNewton1, CEquInertiaAndMass, CEquNewton2, CEquNewton3, CEquUniversalGravitation, CEquWeight,
-               CEquNormalForce, CEquApparentWeight>(wnd, QStringLiteral("Forces and Newton's Laws of Motion"));
+    topicBuild<CEquNewton1, CEquInertiaAndMass, CEquNewton2, CEquNewton3, CEquUniversalGravitation,
+               CEquWeight, CEquNormalForce, CEquApparentWeight>(
+        wnd, QStringLiteral("Forces and Newton's Laws of Motion"));
 }

@@ -9,6 +9,7 @@ namespace {
 using V = const CValues&;
 constexpr CError kDiv = CError::DivByZero;
 
+// clang-format off
 namespace impulse {
 enum : qint32 { F, t, I };
 double calcAF(V v) { return v[I] / v[t]; }
@@ -31,6 +32,7 @@ double calcVf(V v) { return v[vi] + v[Fnet] * v[t] / v[m]; }
 double calcET(V v) { return (v[m] * v[vf] - v[m] * v[vi]) / v[Fnet]; }
 double calcNF(V v) { return (v[m] * v[vf] - v[m] * v[vi]) / v[t]; }
 } // namespace impulsemomentum
+// clang-format on
 
 } // namespace
 
@@ -64,10 +66,9 @@ CEquImpulse::CEquImpulse(IConceptWindow& wnd) : CEquation(wnd) {
 CEquLinearMomentum::CEquLinearMomentum(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace linearmomentum;
     m_strTitle = QStringLiteral("Linear Momentum (m, p, v)");
-    m_strNotes = QStringLiteral(
-        "The linear momentum of an object is its mass times its velocity. Momentum is a vector that points in "
-        "the same direction as the velocity.\n\n"
-        "Its unit, the kilogram metre per second (kg•m/s), is a derived unit.");
+    m_strNotes = QStringLiteral("The linear momentum of an object is its mass times its velocity. Momentum "
+                                "is a vector that points in the same direction as the velocity.\n\n"
+                                "Its unit, the kilogram metre per second (kg•m/s), is a derived unit.");
     variablesDefine({
         {"m", "&Mass (m):", "kg", res::equ_linear_momentum_m, 1},
         {"v", "Vel&ocity (v):", "m/s", res::equ_linear_momentum_v, 1},

@@ -17,14 +17,15 @@ QString uniformAccelerationNotes(const char* eliminated) {
     return QStringLiteral(
                "This equation holds only while the acceleration is uniform, that is, constant. It takes the "
                "object's initial position as the origin (x = 0) at the time t = 0.\n\n"
-               "Motion with uniform acceleration involves five kinematic variables: the displacement (d), the "
-               "initial velocity (vi), the final velocity (vf), the average acceleration (a) and the elapsed "
-               "time (t). Knowing any three of them, you can find the other two.\n\n"
+               "Motion with uniform acceleration involves five kinematic variables: the displacement "
+               "(d), the initial velocity (vi), the final velocity (vf), the average acceleration (a) and "
+               "the elapsed time (t). Knowing any three of them, you can find the other two.\n\n"
                "This equation comes from the others by algebraic substitution that eliminates the ") +
            QString::fromUtf8(eliminated) +
            QStringLiteral(", so it is the one to use when that variable is neither known nor wanted.");
 }
 
+// clang-format off
 namespace displacement {
 enum : qint32 { xi, xf, d };
 double calcXi(V v) { return v[xf] - v[d]; }
@@ -89,6 +90,7 @@ double calcAA(V v) { return (v[vf] * v[vf] - v[vi] * v[vi]) / (2 * v[d]); }
 double calcD(V v) { return (v[vf] * v[vf] - v[vi] * v[vi]) / (2 * v[a]); }
 double calcVf(V v) { return v[vi] * v[vi] + 2 * v[a] * v[d]; } // under the root
 } // namespace uniformacceleration4
+// clang-format on
 
 } // namespace
 
@@ -314,6 +316,6 @@ CEquFreeFallMotion::CEquFreeFallMotion(IConceptWindow& wnd) : CEquation(wnd) {
 
 CTopKinematicsInOneDimension::CTopKinematicsInOneDimension(IConceptWindow& wnd) {
     topicBuild<CEquDisplacement, CEquAverageVelocity, CEquAverageAcceleration, CEquUniformAcceleration1,
-               CEquUniformAcceleration2, CEquUniformAcceleration3, CEquUniformAcceleration4, CEquFreeFallMotion>(
-        wnd, QStringLiteral("Kinematics in One Dimension"));
+               CEquUniformAcceleration2, CEquUniformAcceleration3, CEquUniformAcceleration4,
+               CEquFreeFallMotion>(wnd, QStringLiteral("Kinematics in One Dimension"));
 }

@@ -18,14 +18,15 @@ CEquEquationsOfKinematicsInTwoDimensions::CEquEquationsOfKinematicsInTwoDimensio
 CEquProjectileMotion::CEquProjectileMotion(IConceptWindow& wnd) : CEquation(wnd) {
     m_strTitle = QStringLiteral("Projectile Motion");
     noSpecificEquationSet();
-    m_strNotes =
-        QStringLiteral("Projectile motion, the flight of an object thrown or launched through the air, is a "
-                       "kind of two-dimensional motion. When air resistance can be neglected, the only "
-                       "acceleration acting on the projectile is the acceleration due to gravity (g, about ") +
-        kw::Str(kAccelerationDueToGravity) + QStringLiteral(" ") + QStringLiteral("m/s²") +
-        QStringLiteral(" near earth's surface).  The horizontal (x) component of the velocity therefore stays "
-                       "constant during the flight, while the vertical (y) component changes at the constant "
-                       "rate g, pointing downward.");
+    m_strNotes = QStringLiteral(
+                     "Projectile motion, the flight of an object thrown or launched through the air, is a "
+                     "kind of two-dimensional motion. When air resistance can be neglected, the only "
+                     "acceleration acting on the projectile is the acceleration due to gravity (g, about ") +
+                 kw::Str(kAccelerationDueToGravity) + QStringLiteral(" ") + QStringLiteral("m/s²") +
+                 QStringLiteral(
+                     " near earth's surface).  The horizontal (x) component of the velocity therefore stays "
+                     "constant during the flight, while the vertical (y) component changes at the constant "
+                     "rate g, pointing downward.");
 }
 
 CTopKinematicsInTwoDimensions::CTopKinematicsInTwoDimensions(IConceptWindow& wnd) {

@@ -17,6 +17,7 @@ const char* const kWattNote = "The unit of power, the joule per second (J/s), is
                               "the Scottish engineer James Watt (1736-1819).";
 const char* const kHorsepowerNote = "Power is also measured in horsepower: 1 horsepower = 746 watts.";
 
+// clang-format off
 namespace work {
 enum : qint32 { F, d, W };
 double calcF(V v) { return v[W] / v[d]; }
@@ -69,20 +70,22 @@ double calcNF(V v) { return v[P] / v[vel]; }
 double calcV(V v) { return v[P] / v[Fnet]; }
 double calcAP(V v) { return v[Fnet] * v[vel]; }
 } // namespace averagepowervelocity
+// clang-format on
 
 } // namespace
 
 CEquWork::CEquWork(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace work;
     m_strTitle = QStringLiteral("Work (d, F, W)");
-    m_strNotes = QStringLiteral(
-                     "The work done by a constant force that points along the motion is the magnitude of the "
-                     "force times the magnitude of the displacement. Work is a scalar: it has no "
-                     "direction.\n\n"
-                     "If the object does not move, the force does no work, however large it is.\n\n") +
-                 QString::fromUtf8(kJouleNote) +
-                 QStringLiteral("\n\nWork is the energy that a force transfers to or from an object as the object "
-                                "moves through a displacement.");
+    m_strNotes =
+        QStringLiteral(
+            "The work done by a constant force that points along the motion is the magnitude of the "
+            "force times the magnitude of the displacement. Work is a scalar: it has no "
+            "direction.\n\n"
+            "If the object does not move, the force does no work, however large it is.\n\n") +
+        QString::fromUtf8(kJouleNote) +
+        QStringLiteral("\n\nWork is the energy that a force transfers to or from an object as the object "
+                       "moves through a displacement.");
     variablesDefine({
         {"F", "Fo&rce (F):", "N", res::equ_work_f, 1},
         {"d", "&Displacement (d):", "m", res::equ_work_d, 1},
@@ -106,16 +109,17 @@ CEquWork::CEquWork(IConceptWindow& wnd) : CEquation(wnd) {
 CEquWorkTheta::CEquWorkTheta(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace worktheta;
     m_strTitle = QStringLiteral("Work (d, F, theta, W)");
-    m_strNotes = QStringLiteral(
-                     "When the force points at an angle theta to the motion, the work it does is the magnitude "
-                     "of the force times the magnitude of the displacement times the cosine of the angle, in "
-                     "radians. Work is a scalar: it has no direction.\n\n"
-                     "The work is positive when the component of the force along the displacement points the "
-                     "same way as the displacement, negative when it points the opposite way, and zero when "
-                     "the object does not move.\n\n") +
-                 QString::fromUtf8(kJouleNote) +
-                 QStringLiteral("\n\nWork is the energy that a force transfers to or from an object as the object "
-                                "moves through a displacement.");
+    m_strNotes =
+        QStringLiteral(
+            "When the force points at an angle theta to the motion, the work it does is the magnitude "
+            "of the force times the magnitude of the displacement times the cosine of the angle, in "
+            "radians. Work is a scalar: it has no direction.\n\n"
+            "The work is positive when the component of the force along the displacement points the "
+            "same way as the displacement, negative when it points the opposite way, and zero when "
+            "the object does not move.\n\n") +
+        QString::fromUtf8(kJouleNote) +
+        QStringLiteral("\n\nWork is the energy that a force transfers to or from an object as the object "
+                       "moves through a displacement.");
     variablesDefine({
         {"F", "Fo&rce (F):", "N", res::equ_worktheta_f, 2},
         {"d", "&Displacement (d):", "m", res::equ_worktheta_d, 2},
@@ -222,9 +226,12 @@ CEquGravitationalPotentialEnergy::CEquGravitationalPotentialEnergy(IConceptWindo
 CEquAveragePowerWork::CEquAveragePowerWork(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace averagepower;
     m_strTitle = QStringLiteral("Average Power (P, t, W)");
-    m_strNotes = QStringLiteral("Average power is the work done divided by the time needed to do it.\n\n") +
-                 QString::fromUtf8(kWattNote) + QStringLiteral("\n\nLike work and energy, power is a scalar: it has a magnitude but no direction.\n\n") +
-                 QString::fromUtf8(kHorsepowerNote);
+    m_strNotes =
+        QStringLiteral("Average power is the work done divided by the time needed to do it.\n\n") +
+        QString::fromUtf8(kWattNote) +
+        QStringLiteral(
+            "\n\nLike work and energy, power is a scalar: it has a magnitude but no direction.\n\n") +
+        QString::fromUtf8(kHorsepowerNote);
     variablesDefine({
         {"W", "&Work (W):", "J", res::equ_average_powerwork_w, 0},
         {"t", "Elapsed &time (t):", "s", res::equ_average_powerwork_et, 1},
@@ -253,7 +260,9 @@ CEquAveragePowerEnergy::CEquAveragePowerEnergy(IConceptWindow& wnd) : CEquation(
                        "work.\n\n"
                        "Average power is then the change of energy divided by the elapsed time in which it "
                        "happens.\n\n") +
-        QString::fromUtf8(kWattNote) + QStringLiteral("\n\nLike work and energy, power is a scalar: it has a magnitude but no direction.\n\n") +
+        QString::fromUtf8(kWattNote) +
+        QStringLiteral(
+            "\n\nLike work and energy, power is a scalar: it has a magnitude but no direction.\n\n") +
         QString::fromUtf8(kHorsepowerNote);
     variablesDefine({
         {"E", "Ene&rgy (E):", "J", res::equ_average_powerenergy_e, 0},
@@ -306,7 +315,7 @@ CEquAveragePowerVelocity::CEquAveragePowerVelocity(IConceptWindow& wnd) : CEquat
 }
 
 CTopWorkAndEnergy::CTopWorkAndEnergy(IConceptWindow& wnd) {
-    topicBuild<CEquWork, CEquWorkTheta, CEquKineticEnergy, CEquWorkEnergyTheorem, CEquGravitationalPotentialEnergy,
-               CEquAveragePowerWork, CEquAveragePowerEnergy, CEquAveragePowerVelocity>(
-        wnd, QStringLiteral("Work and Energy"));
+    topicBuild<CEquWork, CEquWorkTheta, CEquKineticEnergy, CEquWorkEnergyTheorem,
+               CEquGravitationalPotentialEnergy, CEquAveragePowerWork, CEquAveragePowerEnergy,
+               CEquAveragePowerVelocity>(wnd, QStringLiteral("Work and Energy"));
 }

@@ -10,7 +10,8 @@
 #include <QTextEdit>
 
 char* toString(const CQVRealPoint& p) {
-    return qstrdup(QStringLiteral("(%1, %2)").arg(p.m_fX, 0, 'g', 17).arg(p.m_fY, 0, 'g', 17).toUtf8().constData());
+    return qstrdup(
+        QStringLiteral("(%1, %2)").arg(p.m_fX, 0, 'g', 17).arg(p.m_fY, 0, 'g', 17).toUtf8().constData());
 }
 
 CConceptWindowStub::CConceptWindowStub(qint32 canvasW, qint32 canvasH)
@@ -29,7 +30,8 @@ CConceptWindowStub::~CConceptWindowStub() {
 void CConceptWindowStub::catalogueBuild() {
     m_topic = catalogueCreate(*this);
     for (const auto& topic : m_topic)
-        for (const auto& eq : topic->m_equation) conceptRegister(*eq);
+        for (const auto& eq : topic->m_equation)
+            conceptRegister(*eq);
 }
 
 CEquation* CConceptWindowStub::conceptFind(const QString& title) const {

@@ -42,7 +42,8 @@ const char* const kImp = "Impulse (F, I, t)";
 const char* const kLM = "Linear Momentum (m, p, v)";
 const char* const kIMT = "Impulse-Momentum Theorem (F, m, t, vi, vf)";
 
-void row(const char* title, const char* calculated, const char* inputs, const char* text, const char* equation) {
+void row(const char* title, const char* calculated, const char* inputs, const char* text,
+         const char* equation) {
     QTest::newRow(qPrintable(QStringLiteral("%1 / %2 / %3").arg(title, calculated, inputs)))
         << QString::fromUtf8(title) << QString::fromUtf8(calculated) << QString::fromUtf8(inputs)
         << QString::fromUtf8(text) << QString::fromUtf8(equation);
@@ -91,7 +92,8 @@ void TestBranches::initTestCase() {
     m_wnd = std::make_unique<CConceptWindowStub>();
     m_wnd->catalogueBuild();
     for (const auto& topic : m_wnd->m_topic)
-        for (const auto& eq : topic->m_equation) eq->init();
+        for (const auto& eq : topic->m_equation)
+            eq->init();
 }
 
 void TestBranches::branch_data() {
@@ -172,10 +174,12 @@ void TestBranches::branch_data() {
     row(kN2, "a", "Fnet=12 m=0", "div by zero", "div by zero = 12N / 0kg");
     row(kN2, "Fnet", "m=4 a=3", "12", "12N = 4kg * 3m/s²");
 
-    row(kUG, "m1", "F=4.00452e-10 r=1 m2=3", "2", "2kg = (4.00452e-10N * (1m)²) / (6.6742e-11N•m²/kg² * 3kg)");
+    row(kUG, "m1", "F=4.00452e-10 r=1 m2=3", "2",
+        "2kg = (4.00452e-10N * (1m)²) / (6.6742e-11N•m²/kg² * 3kg)");
     row(kUG, "m1", "F=4.00452e-10 r=1 m2=0", "div by zero",
         "div by zero = (4.00452e-10N * (1m)²) / (6.6742e-11N•m²/kg² * 0kg)");
-    row(kUG, "m2", "F=4.00452e-10 r=1 m1=2", "3", "3kg = (4.00452e-10N * (1m)²) / (6.6742e-11N•m²/kg² * 2kg)");
+    row(kUG, "m2", "F=4.00452e-10 r=1 m1=2", "3",
+        "3kg = (4.00452e-10N * (1m)²) / (6.6742e-11N•m²/kg² * 2kg)");
     row(kUG, "m2", "F=4.00452e-10 r=1 m1=0", "div by zero",
         "div by zero = (4.00452e-10N * (1m)²) / (6.6742e-11N•m²/kg² * 0kg)");
     row(kUG, "r", "m1=2 m2=3 F=4.00452e-10", "1", "1m = Sqrt(6.6742e-11N•m²/kg² * 2kg * 3kg / 4.00452e-10N)");
@@ -351,7 +355,8 @@ void TestBranches::roundTrip() {
         const QString equation = m_wnd->m_editEquation->toPlainText();
         if (equation.contains(", ")) solutions.push_back(kw::Val(equation.section(", ", 1)));
         bool found = false;
-        for (double s : solutions) found = found || std::fabs(s - values[c]) <= 1e-9 * std::fabs(values[c]);
+        for (double s : solutions)
+            found = found || std::fabs(s - values[c]) <= 1e-9 * std::fabs(values[c]);
         QVERIFY2(found, qPrintable(x.m_strSymbol + ": " + equation));
     }
 }
@@ -379,14 +384,22 @@ void TestBranches::errorWordLeavesWithItsVariable() {
 void TestBranches::strangeFieldTexts_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown"); // how the numeric equation writes the entered value
-    QTest::newRow("overflow") << "1e309" << "inf";
-    QTest::newRow("negative overflow") << "-1e309" << "-inf";
-    QTest::newRow("underflow") << "1e-400" << "0";
-    QTest::newRow("nan") << "nan" << "0";
-    QTest::newRow("negative zero") << "-0" << "0";
-    QTest::newRow("letters") << "abc" << "0";
-    QTest::newRow("number then letters") << "12abc" << "12";
-    QTest::newRow("empty") << "" << "0";
+    QTest::newRow("overflow") << "1e309"
+                              << "inf";
+    QTest::newRow("negative overflow") << "-1e309"
+                                       << "-inf";
+    QTest::newRow("underflow") << "1e-400"
+                               << "0";
+    QTest::newRow("nan") << "nan"
+                         << "0";
+    QTest::newRow("negative zero") << "-0"
+                                   << "0";
+    QTest::newRow("letters") << "abc"
+                             << "0";
+    QTest::newRow("number then letters") << "12abc"
+                                         << "12";
+    QTest::newRow("empty") << ""
+                           << "0";
     QTest::newRow("10000 digits") << QString(10000, u'9') << "inf";
     QTest::newRow("10000 letters") << QString(10000, u'x') << "0";
 }

@@ -175,7 +175,9 @@ const std::vector<ConceptSpec>& catalogueSpec() {
 }
 // clang-format on
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 } // namespace
 
@@ -203,7 +205,8 @@ void TestCatalogue::titlesInMenuOrder() {
     for (const auto& topic : wnd.m_topic) {
         topics << topic->titleGet();
         QCOMPARE(topic->equationIdxGet(), 0);
-        for (const auto& eq : topic->m_equation) concepts << topic->titleGet() + " / " + eq->m_strTitle;
+        for (const auto& eq : topic->m_equation)
+            concepts << topic->titleGet() + " / " + eq->m_strTitle;
     }
     for (const ConceptSpec& c : catalogueSpec()) {
         if (!expectedTopics.contains(u(c.topic))) expectedTopics << u(c.topic);
@@ -242,11 +245,14 @@ void TestCatalogue::rows() {
         if (r.picture) QVERIFY2(v.m_picEquation, r.symbol); // the artwork is in the store
         QVERIFY(v.m_strNotes.isEmpty());
         // Every row control lives in the concept's group box, so its radio buttons form one group.
-        for (QWidget* w : v.ctrlsGet()) QCOMPARE(w->parentWidget(), static_cast<QWidget*>(eq->m_gb));
+        for (QWidget* w : v.ctrlsGet())
+            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(eq->m_gb));
     }
 }
 
-void TestCatalogue::initState_data() { rows_data(); }
+void TestCatalogue::initState_data() {
+    rows_data();
+}
 
 void TestCatalogue::initState() {
     QFETCH(int, index);
@@ -254,7 +260,8 @@ void TestCatalogue::initState() {
     CConceptWindowStub wnd;
     wnd.catalogueBuild();
     for (const auto& topic : wnd.m_topic)
-        for (const auto& e : topic->m_equation) e->init();
+        for (const auto& e : topic->m_equation)
+            e->init();
     CEquation* eq = wnd.conceptFind(u(spec.title));
     const qint32 last = qint32(eq->m_variable.size()) - 1;
 
@@ -292,8 +299,9 @@ void TestCatalogue::initState() {
     // Shown again, the numeric equation starts with the same result.
     wnd.conceptShow(*eq);
     QCOMPARE(wnd.m_picShown, calculated.m_picEquation);
-    QVERIFY(wnd.m_editEquation->toPlainText().contains(calculated.m_edit->text() + calculated.m_lbl->text()) ||
-            wnd.m_editEquation->toPlainText().startsWith(calculated.m_edit->text() + " = "));
+    QVERIFY(
+        wnd.m_editEquation->toPlainText().contains(calculated.m_edit->text() + calculated.m_lbl->text()) ||
+        wnd.m_editEquation->toPlainText().startsWith(calculated.m_edit->text() + " = "));
     const bool solved = u(spec.initial) != u(kDiv);
     QCOMPARE(eq->m_nNumSolutions, solved ? 1 : 0);
 }

@@ -28,14 +28,16 @@ class TestGraph : public QObject {
 
     // Shows the concept with `calculated` calculated, types the inputs, picks the horizontal axis
     // (a position of its list) and draws the graph once.
-    CEquation& plot(const QString& title, const QString& calculated, const QStringList& inputs, qint32 horIdx) {
+    CEquation& plot(const QString& title, const QString& calculated, const QStringList& inputs,
+                    qint32 horIdx) {
         CEquation* eq = m_wnd->conceptFind(title);
         Q_ASSERT(eq);
         m_wnd->conceptShow(*eq);
         eq->m_variable[CConceptWindowStub::varIdx(*eq, calculated)]->m_rb->setChecked(true);
         for (const auto& v : eq->m_variable)
             if (!v->m_bIsConstant && !v->m_rb->isChecked()) m_wnd->fieldType(*eq, v->m_strSymbol, "0");
-        for (const QString& item : inputs) m_wnd->fieldType(*eq, item.section(u'=', 0, 0), item.section(u'=', 1));
+        for (const QString& item : inputs)
+            m_wnd->fieldType(*eq, item.section(u'=', 0, 0), item.section(u'=', 1));
         m_wnd->m_nHorIdx = horIdx;
         m_wnd->draw(true);
         return *eq;
@@ -49,7 +51,8 @@ class TestGraph : public QObject {
     // Dots by column and colour.
     std::map<std::pair<qint32, QRgb>, qint32> dotsByColumn() const {
         std::map<std::pair<qint32, QRgb>, qint32> rows;
-        for (const auto& d : m_wnd->m_dots) rows[{d.x, d.clr}] = d.y;
+        for (const auto& d : m_wnd->m_dots)
+            rows[{d.x, d.clr}] = d.y;
         return rows;
     }
 
@@ -91,7 +94,8 @@ void TestGraph::init() {
     m_wnd = std::make_unique<CConceptWindowStub>();
     m_wnd->catalogueBuild();
     for (const auto& topic : m_wnd->m_topic)
-        for (const auto& eq : topic->m_equation) eq->init();
+        for (const auto& eq : topic->m_equation)
+            eq->init();
 }
 
 void TestGraph::oneDotPerColumn() {
@@ -203,7 +207,8 @@ void TestGraph::twoRootsWithoutRealRoots() {
     CEquation& eq = plot("Uniform Acceleration (a, d, t, vf)", "t", {"vf=1", "a=1", "d=1"}, 1);
     QVERIFY(m_wnd->m_marks.empty());
     QCOMPARE(eq.m_nNumSolutions, 0);
-    for (const auto& d : m_wnd->m_dots) QVERIFY(1 - 2 * m_wnd->m_qvp->mapWndXToUniX(d.x) >= 0);
+    for (const auto& d : m_wnd->m_dots)
+        QVERIFY(1 - 2 * m_wnd->m_qvp->mapWndXToUniX(d.x) >= 0);
     QVERIFY(!m_wnd->m_dots.empty());
 }
 
@@ -213,9 +218,12 @@ void TestGraph::labelSides_data() {
     QTest::addColumn<bool>("right");
     QTest::addColumn<bool>("above");
     // d = xf - xi rises to the right: right of the axis the label goes below, left of it above.
-    QTest::newRow("positive x") << "25" << "10" << true << false;
-    QTest::newRow("negative x") << "-25" << "10" << false << true;
-    QTest::newRow("zero x counts as right") << "0" << "10" << true << false;
+    QTest::newRow("positive x") << "25"
+                                << "10" << true << false;
+    QTest::newRow("negative x") << "-25"
+                                << "10" << false << true;
+    QTest::newRow("zero x counts as right") << "0"
+                                            << "10" << true << false;
 }
 
 void TestGraph::labelSides() {
@@ -273,7 +281,8 @@ void TestGraph::bestFit_data() {
     QTest::addColumn<double>("side");
     // d = xf - xi, plotted against xf.
     QTest::newRow("(3, 4): a 16 x 16 square") << QStringList{"xf=3", "xi=-1"} << CQVRealPoint(3, 4) << 16.0;
-    QTest::newRow("(-20, 5): an 80 x 80 square") << QStringList{"xf=-20", "xi=-25"} << CQVRealPoint(-20, 5) << 80.0;
+    QTest::newRow("(-20, 5): an 80 x 80 square")
+        << QStringList{"xf=-20", "xi=-25"} << CQVRealPoint(-20, 5) << 80.0;
     QTest::newRow("the origin: 100 x 100") << QStringList{"xf=0", "xi=0"} << CQVRealPoint(0, 0) << 100.0;
 }
 

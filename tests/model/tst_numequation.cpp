@@ -18,8 +18,8 @@ namespace {
 // colour stands for (V value, U unit, O operator, C constant, B bracket). Neighbouring runs of
 // one kind read as one, as they do on screen.
 QString runsGet(const QTextEdit* edit) {
-    const QMap<QRgb, QChar> kinds{{0x000000, u'V'}, {0x808080, u'U'}, {0xC00000, u'O'},
-                                  {0x00C000, u'C'}, {0x0000C0, u'B'}};
+    const QMap<QRgb, QChar> kinds{
+        {0x000000, u'V'}, {0x808080, u'U'}, {0xC00000, u'O'}, {0x00C000, u'C'}, {0x0000C0, u'B'}};
     QStringList runs;
     for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -61,7 +61,8 @@ class TestNumEquation : public QObject {
         Q_ASSERT(eq);
         m_wnd->conceptShow(*eq);
         eq->m_variable[CConceptWindowStub::varIdx(*eq, calculated)]->m_rb->setChecked(true);
-        for (const QString& item : inputs) m_wnd->fieldType(*eq, item.section(u'=', 0, 0), item.section(u'=', 1));
+        for (const QString& item : inputs)
+            m_wnd->fieldType(*eq, item.section(u'=', 0, 0), item.section(u'=', 1));
         return *eq;
     }
 
@@ -79,7 +80,8 @@ void TestNumEquation::initTestCase() {
     m_wnd = std::make_unique<CConceptWindowStub>();
     m_wnd->catalogueBuild();
     for (const auto& topic : m_wnd->m_topic)
-        for (const auto& eq : topic->m_equation) eq->init();
+        for (const auto& eq : topic->m_equation)
+            eq->init();
 }
 
 void TestNumEquation::examples_data() {
@@ -88,34 +90,47 @@ void TestNumEquation::examples_data() {
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("runs");
 
-    QTest::newRow("Displacement") << "Displacement (d, xi, xf)" << "xi" << QStringList{"xf=25", "d=15"}
+    QTest::newRow("Displacement") << "Displacement (d, xi, xf)"
+                                  << "xi" << QStringList{"xf=25", "d=15"}
                                   << "V:10|U:m|O: = |V:25|U:m|O: - |V:15|U:m";
-    QTest::newRow("Weight, constant in green") << "Weight (g, m, w)" << "w" << QStringList{"m=2"}
-                                               << "V:19.6|U:N|O: = |V:2|U:kg|O: * |C:9.8|U:m/s²";
+    QTest::newRow("Weight, constant in green")
+        << "Weight (g, m, w)"
+        << "w" << QStringList{"m=2"} << "V:19.6|U:N|O: = |V:2|U:kg|O: * |C:9.8|U:m/s²";
     QTest::newRow("Weight, unit follows the error word")
-        << "Weight (g, m, w)" << "m" << QStringList{"w=19.6", "g=0"} << "V:div by zero|U:kg|O: = |V:19.6|U:N|O: / |C:0|U:m/s²";
+        << "Weight (g, m, w)"
+        << "m" << QStringList{"w=19.6", "g=0"} << "V:div by zero|U:kg|O: = |V:19.6|U:N|O: / |C:0|U:m/s²";
     QTest::newRow("Uniform Acceleration 2, two roots")
-        << "Uniform Acceleration (a, d, t, vi)" << "t" << QStringList{"vi=0", "a=2", "d=9"}
+        << "Uniform Acceleration (a, d, t, vi)"
+        << "t" << QStringList{"vi=0", "a=2", "d=9"}
         << "V:3|U:s|O: = |B:(|O:-|V:0|U:m/s|O: + Sqrt|B:((|V:0|U:m/s|B:)|C:²|O: + |C:2|O: * |V:2|U:m/s²|O: * "
-           "|V:9|U:m|B:))|O: / |V:2|U:m/s²|O:, |V:-3|U:s|O: = |B:(|O:-|V:0|U:m/s|O: - Sqrt|B:((|V:0|U:m/s|B:)|C:²"
+           "|V:9|U:m|B:))|O: / |V:2|U:m/s²|O:, |V:-3|U:s|O: = |B:(|O:-|V:0|U:m/s|O: - "
+           "Sqrt|B:((|V:0|U:m/s|B:)|C:²"
            "|O: + |C:2|O: * |V:2|U:m/s²|O: * |V:9|U:m|B:))|O: / |V:2|U:m/s²";
     QTest::newRow("Uniform Acceleration 3, both roots fail alone")
-        << "Uniform Acceleration (a, d, t, vf)" << "t" << QStringList{"vf=1", "a=1", "d=1"}
-        << "V:sqrt of neg|O: = |B:(|V:1|U:m/s|O: + Sqrt|B:((|V:1|U:m/s|B:)|C:²|O: - |C:2|O: * |V:1|U:m/s²|O: * "
-           "|V:1|U:m|B:))|O: / |V:1|U:m/s²|O:, |V:sqrt of neg|O: = |B:(|V:1|U:m/s|O: - Sqrt|B:((|V:1|U:m/s|B:)|C:²"
+        << "Uniform Acceleration (a, d, t, vf)"
+        << "t" << QStringList{"vf=1", "a=1", "d=1"}
+        << "V:sqrt of neg|O: = |B:(|V:1|U:m/s|O: + Sqrt|B:((|V:1|U:m/s|B:)|C:²|O: - |C:2|O: * |V:1|U:m/s²|O: "
+           "* "
+           "|V:1|U:m|B:))|O: / |V:1|U:m/s²|O:, |V:sqrt of neg|O: = |B:(|V:1|U:m/s|O: - "
+           "Sqrt|B:((|V:1|U:m/s|B:)|C:²"
            "|O: - |C:2|O: * |V:1|U:m/s²|O: * |V:1|U:m|B:))|O: / |V:1|U:m/s²";
     QTest::newRow("Uniform Circular Motion")
-        << "Uniform Circular Motion (r, T, v)" << "v" << QStringList{"r=1", "T=2"}
+        << "Uniform Circular Motion (r, T, v)"
+        << "v" << QStringList{"r=1", "T=2"}
         << "V:3.1415926|U:m/s|O: = |C:2.0|O: * |C:3.1415926|O: * |V:1|U:m|O: / |V:2|U:s";
     QTest::newRow("Work with an angle, no angle and no unit")
-        << "Work (d, F, theta, W)" << "theta" << QStringList{"F=10", "d=2", "W=30"}
+        << "Work (d, F, theta, W)"
+        << "theta" << QStringList{"F=10", "d=2", "W=30"}
         << "V:no angle|O: = acos|B:(|V:30|U:J|O: / |B:(|V:10|U:N|O: * |V:2|U:m|B:))";
     QTest::newRow("Uniform Acceleration 4, calculated inside brackets")
-        << "Uniform Acceleration (a, d, vi, vf)" << "vi" << QStringList{"vf=5", "a=2", "d=4"}
+        << "Uniform Acceleration (a, d, vi, vf)"
+        << "vi" << QStringList{"vf=5", "a=2", "d=4"}
         << "B:(|V:3|U:m/s|B:)|C:²|O: = |B:(|V:5|U:m/s|B:)|C:²|O: - |C:2|O: * |V:2|U:m/s²|O: * |V:4|U:m";
     QTest::newRow("Uniform Acceleration 3, leading constant minus")
-        << "Uniform Acceleration (a, d, t, vf)" << "a" << QStringList{"d=20", "vf=9", "t=4"}
-        << "V:2|U:m/s²|O: = |C:-2|O: * |B:(|V:20|U:m|O: - |V:9|U:m/s|O: * |V:4|U:s|B:)|O: / |B:(|V:4|U:s|B:)|C:²";
+        << "Uniform Acceleration (a, d, t, vf)"
+        << "a" << QStringList{"d=20", "vf=9", "t=4"}
+        << "V:2|U:m/s²|O: = |C:-2|O: * |B:(|V:20|U:m|O: - |V:9|U:m/s|O: * |V:4|U:s|B:)|O: / "
+           "|B:(|V:4|U:s|B:)|C:²";
 }
 
 void TestNumEquation::examples() {
@@ -130,12 +145,17 @@ void TestNumEquation::examples() {
 void TestNumEquation::parse_data() {
     QTest::addColumn<QString>("tmpl");
     QTest::addColumn<QString>("tokens");
-    QTest::newRow("spaced operators") << "{xi} = {xf} - {d}" << "{xi}|O: = |{xf}|O: - |{d}";
+    QTest::newRow("spaced operators") << "{xi} = {xf} - {d}"
+                                      << "{xi}|O: = |{xf}|O: - |{d}";
     QTest::newRow("attached minus, function word, double bracket")
-        << "(-{vi} + Sqrt(({vi})²" << "B:(|O:-|{vi}|O: + |O:Sqrt|B:((|{vi}|B:)|C:²";
-    QTest::newRow("numbers as constants") << "0.5 * -2 * 2.0 * 3.1415926" << "C:0.5|O: * |C:-2|O: * |C:2.0|O: * |C:3.1415926";
-    QTest::newRow("second solution") << "{t}, {t2} = {d}" << "{t}|O:, |{2nd}|O: = |{d}";
-    QTest::newRow("closing double bracket") << "{d}))" << "{d}|B:))";
+        << "(-{vi} + Sqrt(({vi})²"
+        << "B:(|O:-|{vi}|O: + |O:Sqrt|B:((|{vi}|B:)|C:²";
+    QTest::newRow("numbers as constants") << "0.5 * -2 * 2.0 * 3.1415926"
+                                          << "C:0.5|O: * |C:-2|O: * |C:2.0|O: * |C:3.1415926";
+    QTest::newRow("second solution") << "{t}, {t2} = {d}"
+                                     << "{t}|O:, |{2nd}|O: = |{d}";
+    QTest::newRow("closing double bracket") << "{d}))"
+                                            << "{d}|B:))";
 }
 
 void TestNumEquation::parse() {
