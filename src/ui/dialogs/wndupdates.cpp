@@ -68,12 +68,17 @@ wndUpdates::Params& paramsRef() {
 
 QPointer<wndUpdates> wndUpdates::s_instance;
 
-wndUpdates::Params wndUpdates::paramsGet() { return paramsRef(); }
+wndUpdates::Params wndUpdates::paramsGet() {
+    return paramsRef();
+}
 
-void wndUpdates::paramsSet(const Params& params) { paramsRef() = params; }
+void wndUpdates::paramsSet(const Params& params) {
+    paramsRef() = params;
+}
 
 wndUpdates* wndUpdates::showInstance(QWidget* over) {
     if (s_instance) {
+        s_instance->setWindowState(s_instance->windowState() & ~Qt::WindowMinimized);
         s_instance->raise();
         s_instance->activateWindow();
         return s_instance;
@@ -85,7 +90,9 @@ wndUpdates* wndUpdates::showInstance(QWidget* over) {
     return s_instance;
 }
 
-wndUpdates* wndUpdates::instanceGet() { return s_instance; }
+wndUpdates* wndUpdates::instanceGet() {
+    return s_instance;
+}
 
 wndUpdates::wndUpdates(QWidget* over) : QDialog(over) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,13 +101,14 @@ wndUpdates::wndUpdates(QWidget* over) : QDialog(over) {
     m_timerDeadline.setSingleShot(true);
     connect(&m_timerDeadline, &QTimer::timeout, this, [this] {
         m_bTimedOut = true;
-        if (m_reply)
-            m_reply->abort();
+        if (m_reply) m_reply->abort();
     });
     windowOpen(over);
 }
 
-wndUpdates::~wndUpdates() { httpClose(); }
+wndUpdates::~wndUpdates() {
+    httpClose();
+}
 
 void wndUpdates::windowOpen(QWidget* over) {
     m_bUpgradeAvail = false;
@@ -146,14 +154,16 @@ QString wndUpdates::downloadPathGet() const {
     return m_dirWork.isValid() ? m_dirWork.filePath(kFileName) : QString();
 }
 
-QString wndUpdates::siteNameGet() const { return CQVPApp::websiteShortNameGet(); }
+QString wndUpdates::siteNameGet() const {
+    return CQVPApp::websiteShortNameGet();
+}
 
 void wndUpdates::checkStart() {
     const CQVPApp* app = CQVPApp::instance();
     const QUrl url(app ? app->m_strURLUpdateCheck : QString());
     // Only a web address: the check must never read a local or built-in file instead.
-    const bool web = url.isValid() && (url.scheme() == QLatin1String("http") ||
-                                       url.scheme() == QLatin1String("https"));
+    const bool web =
+        url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
     m_fileDownload.setFileName(downloadPathGet());
     if (!web || !m_dirWork.isValid() || !m_fileDownload.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         httpUpdates_Error();
@@ -167,8 +177,7 @@ void wndUpdates::checkStart() {
     connect(m_reply, &QNetworkReply::requestSent, this, &wndUpdates::httpUpdates_Connected);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > paramsRef().nMaxBytes)
-            httpUpdates_TooLarge();
+        if (length.isValid() && length.toLongLong() > paramsRef().nMaxBytes) httpUpdates_TooLarge();
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &wndUpdates::httpUpdates_ReceiveProgress);
     connect(m_reply, &QNetworkReply::finished, this, &wndUpdates::httpUpdates_Finished);
@@ -180,8 +189,7 @@ void wndUpdates::httpUpdates_Connected() {
 }
 
 void wndUpdates::httpUpdates_ReceiveProgress() {
-    if (!m_reply || m_bTooLarge)
-        return;
+    if (!m_reply || m_bTooLarge) return;
     const QByteArray data = m_reply->readAll();
     m_nBytesReceived += data.size();
     if (m_nBytesReceived > paramsRef().nMaxBytes) {
@@ -199,15 +207,13 @@ void wndUpdates::httpUpdates_ReceiveProgress() {
 
 void wndUpdates::httpUpdates_TooLarge() {
     m_bTooLarge = true;
-    if (m_reply)
-        m_reply->abort();
+    if (m_reply) m_reply->abort();
 }
 
 void wndUpdates::httpUpdates_Finished() {
     m_timerDeadline.stop();
-    if (!m_reply)
-        return;
-    httpUpdates_ReceiveProgress();
+    if (!m_reply) return;
+    if (m_reply->isOpen() && m_reply->bytesAvailable() > 0) httpUpdates_ReceiveProgress();
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->disconnect(this);
@@ -238,12 +244,10 @@ void wndUpdates::httpUpdates_Error() {
 QString wndUpdates::downloadRead() {
     m_fileDownload.close();
     const QString path = downloadPathGet();
-    if (path.isEmpty() || !QFile::exists(path))
-        return QString();
+    if (path.isEmpty() || !QFile::exists(path)) return QString();
     QFile file(path);
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.read(paramsRef().nMaxBytes);
+    if (file.open(QIODevice::ReadOnly)) data = file.read(paramsRef().nMaxBytes);
     file.close();
     file.remove();
     return QString::fromUtf8(data);
@@ -268,7 +272,8 @@ void wndUpdates::httpUpdates_DownloadComplete(int status) {
 
     const QString title = windowTitle();
     if (m_bUpgradeAvail) {
-        const QString support = QVUtils::urlMakeMAILTO(CQVPApp::vendorDomainGet(), QStringLiteral("support"), false);
+        const QString support =
+            QVUtils::urlMakeMAILTO(CQVPApp::vendorDomainGet(), QStringLiteral("support"), false);
         checkEnd(QStringLiteral("A new version of ") + title + QStringLiteral(" is available.") +
                  QStringLiteral("  ") + QStringLiteral("E-mail ") + support +
                  QStringLiteral(" for upgrade details."));
@@ -297,8 +302,7 @@ bool wndUpdates::versionTextRead(const QString& xml, QString& version) {
         reader.readNext();
         if (reader.isStartElement()) {
             ++depth;
-            if (depth == 2)
-                inInfo = reader.name() == QLatin1String("Program_Info");
+            if (depth == 2) inInfo = reader.name() == QLatin1String("Program_Info");
             if (depth == 3 && inInfo && reader.name() == QLatin1String("Program_Version")) {
                 // Its leading text is the version; a child element or nothing at all gives none.
                 // Reading the text leaves the reader on the element's end, or on a child's start.
@@ -319,7 +323,9 @@ bool wndUpdates::versionTextRead(const QString& xml, QString& version) {
     return !reader.hasError() && found && !version.isEmpty();
 }
 
-void wndUpdates::pbClose_Action() { close(); }
+void wndUpdates::pbClose_Action() {
+    close();
+}
 
 void wndUpdates::closeEvent(QCloseEvent* event) {
     httpClose();

@@ -23,8 +23,8 @@ public:
     // The bounds of one check and the version it is compared against. The defaults are the
     // product's; tests shorten the bounds and pose as other releases.
     struct Params {
-        int nTimeoutMs = 15000;           // whole transfer, connecting included
-        qint64 nMaxBytes = 1024 * 1024;   // the published file is a few kilobytes
+        int nTimeoutMs = 15000;         // whole transfer, connecting included
+        qint64 nMaxBytes = 1024 * 1024; // the published file is a few kilobytes
         kw::VersionInfo running = kw::versionInfo();
     };
     static Params paramsGet();

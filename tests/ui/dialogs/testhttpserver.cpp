@@ -4,7 +4,9 @@ CTestHttpServer::CTestHttpServer(QObject* parent) : QObject(parent) {
     connect(&m_server, &QTcpServer::newConnection, this, &CTestHttpServer::connectionNew);
 }
 
-bool CTestHttpServer::start() { return m_server.listen(QHostAddress::LocalHost, 0); }
+bool CTestHttpServer::start() {
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
 
 QString CTestHttpServer::urlGet(const QString& path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
@@ -26,8 +28,7 @@ void CTestHttpServer::replySet(int status, const QByteArray& body) {
 int CTestHttpServer::openConnectionCountGet() const {
     int n = 0;
     for (const auto& socket : m_sockets)
-        if (socket && socket->state() == QAbstractSocket::ConnectedState)
-            ++n;
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) ++n;
     return n;
 }
 
@@ -45,8 +46,7 @@ void CTestHttpServer::requestRead(QTcpSocket* socket) {
         socket->readAll();
         return;
     }
-    if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
-        return;
+    if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n")) return;
     socket->readAll();
     socket->setProperty("answered", true);
     ++m_nRequests;
@@ -63,8 +63,7 @@ QByteArray CTestHttpServer::headGet(qint64 length) const {
         reason = "Internal Server Error";
     QByteArray head = "HTTP/1.1 " + QByteArray::number(m_nStatus) + ' ' + reason + "\r\n";
     head += "Content-Type: text/xml\r\nConnection: close\r\n";
-    if (length >= 0)
-        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    if (length >= 0) head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     return head + "\r\n";
 }
 
@@ -111,8 +110,7 @@ void CTestHttpServer::endlessFeed(QTcpSocket* socket) {
 
 void CTestHttpServer::release() {
     for (const auto& socket : m_paused) {
-        if (!socket)
-            continue;
+        if (!socket) continue;
         send(socket, m_body.mid(m_body.size() / 2));
         socket->disconnectFromHost();
     }

@@ -43,24 +43,37 @@ QByteArray info(const QByteArray& version) {
     return "<Program_Info><Program_Version>" + version + "</Program_Version></Program_Info>";
 }
 
-QString site() { return CQVPApp::websiteShortNameGet(); }
-QString latest() { return QStringLiteral("This is the latest version of Kwintrel."); }
-QString newer() {
-    return QStringLiteral("A new version of Kwintrel is available.  E-mail support@") + CQVPApp::vendorDomainGet() +
-           QStringLiteral(" for upgrade details.");
+QString site() {
+    return CQVPApp::websiteShortNameGet();
 }
-QString errorDownloading() { return QStringLiteral("Error downloading from ") + site(); }
-QString errorAccessing() { return QStringLiteral("Error accessing ") + site(); }
+QString latest() {
+    return QStringLiteral("This is the latest version of Kwintrel.");
+}
+QString newer() {
+    return QStringLiteral("A new version of Kwintrel is available.  E-mail support@") +
+           CQVPApp::vendorDomainGet() + QStringLiteral(" for upgrade details.");
+}
+QString errorDownloading() {
+    return QStringLiteral("Error downloading from ") + site();
+}
+QString errorAccessing() {
+    return QStringLiteral("Error accessing ") + site();
+}
 
-QLabel* label(wndUpdates* w) { return w->findChild<QLabel*>(QStringLiteral("lblUpdates")); }
-QWidget* wheel(wndUpdates* w) { return w->findChild<QWidget*>(QStringLiteral("pwUpdates")); }
-QPushButton* closeButton(wndUpdates* w) { return w->findChild<QPushButton*>(QStringLiteral("pbClose")); }
+QLabel* label(wndUpdates* w) {
+    return w->findChild<QLabel*>(QStringLiteral("lblUpdates"));
+}
+QWidget* wheel(wndUpdates* w) {
+    return w->findChild<QWidget*>(QStringLiteral("pwUpdates"));
+}
+QPushButton* closeButton(wndUpdates* w) {
+    return w->findChild<QPushButton*>(QStringLiteral("pbClose"));
+}
 
 int openUpdateWindows() {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<wndUpdates*>(w) && w->isVisible())
-            ++n;
+        if (qobject_cast<wndUpdates*>(w) && w->isVisible()) ++n;
     return n;
 }
 
@@ -77,18 +90,15 @@ private:
         wndUpdates::Params params;
         params.nTimeoutMs = timeoutMs;
         params.nMaxBytes = maxBytes;
-        if (!running.isEmpty())
-            params.running = versionOf(running);
+        if (!running.isEmpty()) params.running = versionOf(running);
         wndUpdates::paramsSet(params);
     }
     static void urlSet(const QString& url) { CQVPApp::instance()->m_strURLUpdateCheck = url; }
 
-    // The menu command; returns once the check has ended (the wheel is hidden).
+    // The menu command; returns once the check has ended (the wheel is hidden), null if it has not.
     wndUpdates* checkRun(int waitMs = 5000) {
         wndUpdates* w = wndUpdates::showInstance(m_main.get());
-        if (!w)
-            return nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(!wheel(w)->isVisible(), waitMs);
+        if (!w || !QTest::qWaitFor([w] { return !wheel(w)->isVisible(); }, waitMs)) return nullptr;
         return w;
     }
 
@@ -104,8 +114,7 @@ private slots:
     }
 
     void cleanup() {
-        if (wndUpdates* w = wndUpdates::instanceGet())
-            w->close();
+        if (wndUpdates* w = wndUpdates::instanceGet()) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!wndUpdates::instanceGet());
         m_server.reset();
@@ -116,17 +125,28 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("running");
         QTest::addColumn<bool>("newer");
-        QTest::newRow("equal") << "1.0.2" << "1.0.2" << false;
-        QTest::newRow("revision up") << "1.0.3" << "1.0.2" << true;
-        QTest::newRow("beta of the same release") << "1.0.2b4" << "1.0.2" << false;
-        QTest::newRow("major decides over minor and revision") << "2.0" << "1.9.9" << true;
-        QTest::newRow("lower major, higher minor") << "0.9" << "1.0" << false;
-        QTest::newRow("final over beta") << "1.0.2" << "1.0.2b4" << true;
-        QTest::newRow("alpha over development") << "1.0.2a1" << "1.0.2d9" << true;
-        QTest::newRow("development below alpha") << "1.0.2d9" << "1.0.2a1" << false;
-        QTest::newRow("later beta") << "1.1b5" << "1.1b4" << true;
-        QTest::newRow("final non-release number") << "1.0.2f1" << "1.0.2" << true;
-        QTest::newRow("no version at all") << "" << "1.0.2" << false;
+        QTest::newRow("equal") << "1.0.2"
+                               << "1.0.2" << false;
+        QTest::newRow("revision up") << "1.0.3"
+                                     << "1.0.2" << true;
+        QTest::newRow("beta of the same release") << "1.0.2b4"
+                                                  << "1.0.2" << false;
+        QTest::newRow("major decides over minor and revision") << "2.0"
+                                                               << "1.9.9" << true;
+        QTest::newRow("lower major, higher minor") << "0.9"
+                                                   << "1.0" << false;
+        QTest::newRow("final over beta") << "1.0.2"
+                                         << "1.0.2b4" << true;
+        QTest::newRow("alpha over development") << "1.0.2a1"
+                                                << "1.0.2d9" << true;
+        QTest::newRow("development below alpha") << "1.0.2d9"
+                                                 << "1.0.2a1" << false;
+        QTest::newRow("later beta") << "1.1b5"
+                                    << "1.1b4" << true;
+        QTest::newRow("final non-release number") << "1.0.2f1"
+                                                  << "1.0.2" << true;
+        QTest::newRow("no version at all") << ""
+                                           << "1.0.2" << false;
     }
     void versionIsNewer() {
         QFETCH(QString, file);
@@ -150,8 +170,8 @@ private slots:
         QTest::newRow("0.9 against 1.0") << pad("0.9") << "1.0" << latest();
         QTest::newRow("blanks around the version") << pad("\n   1.0.3  \n") << "1.0.2" << newer();
         QTest::newRow("version outside Program_Info ignored")
-            << QByteArray("<PAD><Program_Version>9.9.9</Program_Version>" + info("1.0.2") + "</PAD>") << "1.0.2"
-            << latest();
+            << QByteArray("<PAD><Program_Version>9.9.9</Program_Version>" + info("1.0.2") + "</PAD>")
+            << "1.0.2" << latest();
         QTest::newRow("version nested deeper ignored")
             << QByteArray("<PAD><Program_Info><Other><Program_Version>9.9</Program_Version></Other>"
                           "<Program_Version>1.0.2</Program_Version></Program_Info></PAD>")
@@ -170,17 +190,17 @@ private slots:
                           "<Program_Name>Kwintrel \xe9</Program_Name><Program_Version>1.0.3</Program_Version>"
                           "</Program_Info></PAD>")
             << "1.0.2" << newer();
-        QTest::newRow("any document element name") << QByteArray("<Anything>" + info("1.1") + "</Anything>")
-                                                   << "1.0.2" << newer();
+        QTest::newRow("any document element name")
+            << QByteArray("<Anything>" + info("1.1") + "</Anything>") << "1.0.2" << newer();
 
         // Nothing that could be read as the published version: a failed check, not "the latest".
         QTest::newRow("empty body") << QByteArray() << "1.0.2" << errorDownloading();
         QTest::newRow("plain text") << QByteArray("Program_Version=1.0.3\n") << "1.0.2" << errorDownloading();
-        QTest::newRow("an HTML page") << QByteArray("<html><body><p>Please sign in<br></body></html>") << "1.0.2"
-                                      << errorDownloading();
+        QTest::newRow("an HTML page")
+            << QByteArray("<html><body><p>Please sign in<br></body></html>") << "1.0.2" << errorDownloading();
         QTest::newRow("document cut off") << pad("1.0.1").left(160) << "1.0.2" << errorDownloading();
-        QTest::newRow("mismatched tags") << QByteArray("<PAD>" + info("1.0.1") + "</DAP>") << "1.0.2"
-                                         << errorDownloading();
+        QTest::newRow("mismatched tags")
+            << QByteArray("<PAD>" + info("1.0.1") + "</DAP>") << "1.0.2" << errorDownloading();
         QTest::newRow("empty Program_Version") << pad("") << "1.0.2" << errorDownloading();
         QTest::newRow("blank Program_Version") << pad("   \n ") << "1.0.2" << errorDownloading();
         QTest::newRow("element instead of text") << pad("<Major>2</Major>") << "1.0.2" << errorDownloading();
@@ -190,7 +210,8 @@ private slots:
             << QByteArray("<PAD><Program_Info><Program_Name>Kwintrel</Program_Name></Program_Info></PAD>")
             << "1.0.2" << errorDownloading();
         QTest::newRow("only a version outside Program_Info")
-            << QByteArray("<PAD><Program_Version>0.1</Program_Version></PAD>") << "1.0.2" << errorDownloading();
+            << QByteArray("<PAD><Program_Version>0.1</Program_Version></PAD>") << "1.0.2"
+            << errorDownloading();
     }
     void outcome() {
         QFETCH(QByteArray, body);
@@ -237,11 +258,12 @@ private slots:
         using M = CTestHttpServer::Mode;
         QTest::newRow("connection refused") << -1 << QByteArray() << 5000 << errorAccessing();
         QTest::newRow("never answers") << int(M::Hang) << QByteArray() << 300 << errorAccessing();
-        QTest::newRow("one byte now and then, forever") << int(M::Drip) << QByteArray() << 500 << errorAccessing();
+        QTest::newRow("one byte now and then, forever")
+            << int(M::Drip) << QByteArray() << 500 << errorAccessing();
         QTest::newRow("body breaks off") << int(M::Truncated) << pad("1.0.3") << 5000 << errorAccessing();
         QTest::newRow("endless body") << int(M::Endless) << QByteArray() << 20000 << errorDownloading();
-        QTest::newRow("announced body too large") << int(M::Reply) << QByteArray(200 * 1024, ' ') << 20000
-                                                  << errorDownloading();
+        QTest::newRow("announced body too large")
+            << int(M::Reply) << QByteArray(200 * 1024, ' ') << 20000 << errorDownloading();
     }
     void transferFailure() {
         QFETCH(int, mode);
@@ -261,7 +283,8 @@ private slots:
         QCOMPARE(label(w)->text(), message);
         QVERIFY(!w->upgradeAvailGet());
         // At most one read beyond the limit is taken in before the transfer stops.
-        QVERIFY2(w->bytesReceivedGet() <= maxBytes + 64 * 1024, qPrintable(QString::number(w->bytesReceivedGet())));
+        QVERIFY2(w->bytesReceivedGet() <= maxBytes + 64 * 1024,
+                 qPrintable(QString::number(w->bytesReceivedGet())));
         QVERIFY(!QFileInfo::exists(w->downloadPathGet()));
         QTRY_COMPARE(m_server->openConnectionCountGet(), 0);
     }
@@ -324,22 +347,28 @@ private slots:
     }
 
     void closingEndsTransfer_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Close button") << false;
-        QTest::newRow("Escape key") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Close button") << "button";
+        QTest::newRow("Return key, the default button") << "return";
+        QTest::newRow("Escape key") << "escape";
+        QTest::newRow("main window goes") << "main";
     }
     void closingEndsTransfer() {
-        QFETCH(bool, escape);
+        QFETCH(QString, how);
         m_server->modeSet(CTestHttpServer::Mode::Pause);
         m_server->replySet(200, pad("1.0.3"));
         QPointer<wndUpdates> w = wndUpdates::showInstance(m_main.get());
         QTRY_COMPARE(label(w)->text(), QStringLiteral("Receiving data from ") + site());
         const QString folder = QFileInfo(w->downloadPathGet()).absolutePath();
         QVERIFY(QFileInfo::exists(w->downloadPathGet()));
-        if (escape)
+        if (how == QLatin1String("button"))
+            QTest::mouseClick(closeButton(w), Qt::LeftButton);
+        else if (how == QLatin1String("return"))
+            QTest::keyClick(w, Qt::Key_Return);
+        else if (how == QLatin1String("escape"))
             QTest::keyClick(w, Qt::Key_Escape);
         else
-            QTest::mouseClick(closeButton(w), Qt::LeftButton);
+            m_main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w);
         QVERIFY(!wndUpdates::instanceGet());
@@ -371,8 +400,8 @@ private slots:
         QVERIFY(download.exists());
         QVERIFY(download.absolutePath() != QDir::currentPath());
         const QFileInfo folder(download.absolutePath());
-        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                         QFile::WriteOther | QFile::ExeOther),
+        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
                  QFile::Permissions());
         m_server->release();
         QTRY_COMPARE(label(w)->text(), latest());
