@@ -100,7 +100,6 @@ wndUpdates::wndUpdates(QWidget* over) : QDialog(over) {
     httpUpdates = new QNetworkAccessManager(this);
     m_timerDeadline.setSingleShot(true);
     connect(&m_timerDeadline, &QTimer::timeout, this, [this] {
-        m_bTimedOut = true;
         if (m_reply) m_reply->abort();
     });
     windowOpen(over);
@@ -134,7 +133,7 @@ void wndUpdates::windowOpen(QWidget* over) {
     pwUpdates = new CProgressWheel(this);
     pwUpdates->setObjectName(QStringLiteral("pwUpdates"));
     pwUpdates->setAccessibleName(QStringLiteral("Checking for updates"));
-    pwUpdates->setGeometry(14, 76 + (buttonHeight - 20) / 2 + 2, 16, 16);
+    pwUpdates->setGeometry(14, 76 + (buttonHeight - 20) / 2, 16, 16);
 
     const int w = lblUpdates->width() + 28;
     const int h = buttonHeight + 90;

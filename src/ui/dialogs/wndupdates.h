@@ -82,7 +82,6 @@ private:
     QTimer m_timerDeadline;
     qint64 m_nBytesReceived = 0;
     bool m_bTooLarge = false;
-    bool m_bTimedOut = false;
 
     static QPointer<wndUpdates> s_instance;
 };
