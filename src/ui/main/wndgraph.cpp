@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -94,8 +95,7 @@ void wndGraph::opening() {
     m_ptUniStart.reset();
     readOnlyFieldSet(editNotes);
     readOnlyFieldSet(editEquation);
-    for (const auto& topic : m_topic)
-        for (const auto& equ : topic->m_equation) equ->init();
+    conceptsInit();
     if (CQVP* qvp = qvpGet()) qvp->prefsRead();
     CQVPWnd::prefsRead();
     reset();
@@ -108,6 +108,21 @@ void wndGraph::opening() {
     }
     m_bOpened = true;
     show();
+}
+
+// Every concept's init, in catalogue order. The rows' handlers always work on the concept shown,
+// so the changes another concept's init makes to its own rows would only recompute the shown
+// concept to the same result again; they are not passed on (that saves most of the opening time).
+void wndGraph::conceptsInit() {
+    const CEquation* shown = equationCurrentGet();
+    for (const auto& topic : m_topic)
+        for (const auto& equ : topic->m_equation) {
+            std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+            if (equ.get() != shown)
+                for (const auto& v : equ->m_variable)
+                    for (QWidget* w : v->ctrlsGet()) quiet.push_back(std::make_unique<QSignalBlocker>(w));
+            equ->init();
+        }
 }
 
 // Controls in their fixed order, the catalogue in the middle of them. Sizes are the design

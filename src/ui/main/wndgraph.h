@@ -143,6 +143,7 @@ protected:
 
 private:
     void opening();
+    void conceptsInit();
     template <class W> W* ctrlNew(W* w, const QString& name, bool visible = true);
     void rowSelect(CEquation& equ);
     void rowHandlersConnect();
