@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kSwatchW = 24;
 constexpr int kSwatchH = 12;
+constexpr qint32 kBoxRoom = 16;
 
 // Integer part of a coordinate, kept well inside int32 so that nothing downstream overflows.
 qint32 coordTrunc(double v) {
@@ -121,8 +122,13 @@ qint32 lblWidthCalc(QPainter* g, const QLabel* label) {
 }
 
 qint32 cbWidthCalc(QPainter* g, const QCheckBox* box) {
-    if (!box) return 16;
-    return textWidthOn(g, box, box->text()) + 16;
+    if (!box) return kBoxRoom;
+    // 16 pixels hold the box of a compact style; a style that draws a larger box or leaves a
+    // wider gap before the caption gets what it asks for, so no caption is ever cut off.
+    const QString text = box->text();
+    const qint32 styleRoom =
+        text.isEmpty() ? 0 : box->sizeHint().width() - box->fontMetrics().horizontalAdvance(text);
+    return textWidthOn(g, box, text) + std::max(kBoxRoom, styleRoom);
 }
 
 void windowStateSet(QWidget*, qint32) {}

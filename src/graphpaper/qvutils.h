@@ -20,9 +20,10 @@ namespace QVUtils {
 // not) and makes it the button's icon.
 void bbIconUpdate(QToolButton* button, QRgb clr);
 
-// Width in pixels of a label's text, and of a check box's caption plus 16 for the box, measured
-// in the control's own font on the surface (its text settings are restored afterwards). With
-// no active surface the control's own font metrics measure.
+// Width in pixels of a label's text, and of a check box's caption plus the room for the box
+// (16, or more when the style's box and gap need it), measured in the control's own font on the
+// surface (its text settings are restored afterwards). With no active surface the control's own
+// font metrics measure.
 qint32 lblWidthCalc(QPainter* g, const QLabel* label);
 qint32 cbWidthCalc(QPainter* g, const QCheckBox* box);
 

@@ -238,7 +238,10 @@ private slots:
         QCheckBox box(QStringLiteral("Horizontal axis:"));
         const qint32 plain = QVUtils::lblWidthCalc(&g, &label);
         QVERIFY(plain > 0);
-        QCOMPARE(QVUtils::cbWidthCalc(&g, &box), plain + 16);
+        // The caption plus at least 16 for the box, and never less than the style needs.
+        const qint32 boxWidth = QVUtils::cbWidthCalc(&g, &box);
+        QVERIFY(boxWidth >= plain + 16);
+        QVERIFY(boxWidth >= box.sizeHint().width() - box.fontMetrics().horizontalAdvance(box.text()) + plain);
         // Measured in the control's own font, and the surface's font is left as it was.
         QFont big = label.font();
         big.setPointSize(big.pointSize() * 3);
