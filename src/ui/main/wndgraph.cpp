@@ -152,6 +152,8 @@ void wndGraph::ctrlsCreate() {
 
     editEquation = ctrlNew(new QTextEdit(content), QStringLiteral("editEquation"));
     editEquation->setReadOnly(true);
+    // A long equation runs past the field's end: the caret keys move along it.
+    editEquation->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     editEquation->setLineWrapMode(QTextEdit::NoWrap);
     editEquation->setWordWrapMode(QTextOption::NoWrap);
     editEquation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
