@@ -4,10 +4,13 @@
 
 App::App(int& argc, char** argv) : CQVPApp(argc, argv) {}
 
-App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
+App* App::instance() {
+    return qobject_cast<App*>(QCoreApplication::instance());
+}
 
 QString App::updateCheckAddressGet() {
-    return websiteAddressGet() + QStringLiteral("common/products/kw/files/") + QStringLiteral("kw_macosx_pad.xml");
+    return websiteAddressGet() + QStringLiteral("common/products/kw/files/") +
+           QStringLiteral("kw_macosx_pad.xml");
 }
 
 void App::open() {

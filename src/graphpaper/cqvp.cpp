@@ -68,11 +68,14 @@ CQVP::CQVP(qint32 w, qint32 h) {
     prefsUseDefaults();
 }
 
-CQVP::~CQVP() { surfaceEnd(); }
+CQVP::~CQVP() {
+    surfaceEnd();
+}
 
 void CQVP::uniCenterSet(const CQVRealPoint& centre) {
     // A drag or best fit on non-finite values must not make the world rectangle infinite.
-    m_ptUniCenter = CQVRealPoint(centreClamp(centre.m_fX, m_ptUniCenter.m_fX), centreClamp(centre.m_fY, m_ptUniCenter.m_fY));
+    m_ptUniCenter = CQVRealPoint(centreClamp(centre.m_fX, m_ptUniCenter.m_fX),
+                                 centreClamp(centre.m_fY, m_ptUniCenter.m_fY));
 }
 
 void CQVP::uniPixelSizeUpdate(double size) {
@@ -190,10 +193,18 @@ qint32 CQVP::linearScaleY(double value, const CQVRealRect& world, const CQVIntRe
     return linearScale(value, world.m_fBottom, world.m_fTop, canvas.m_nBottom, canvas.m_nTop);
 }
 
-double CQVP::mapWndXToUniX(qint32 x) const { return linearScaleX(x, m_rtWnd, m_rtUni); }
-double CQVP::mapWndYToUniY(qint32 y) const { return linearScaleY(y, m_rtWnd, m_rtUni); }
-qint32 CQVP::mapUniXToWndX(double x) const { return linearScaleX(x, m_rtUni, m_rtWnd); }
-qint32 CQVP::mapUniYToWndY(double y) const { return linearScaleY(y, m_rtUni, m_rtWnd); }
+double CQVP::mapWndXToUniX(qint32 x) const {
+    return linearScaleX(x, m_rtWnd, m_rtUni);
+}
+double CQVP::mapWndYToUniY(qint32 y) const {
+    return linearScaleY(y, m_rtWnd, m_rtUni);
+}
+qint32 CQVP::mapUniXToWndX(double x) const {
+    return linearScaleX(x, m_rtUni, m_rtWnd);
+}
+qint32 CQVP::mapUniYToWndY(double y) const {
+    return linearScaleY(y, m_rtUni, m_rtWnd);
+}
 
 // preferences
 

@@ -27,13 +27,21 @@ CQVPApp::CQVPApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 CQVPApp::~CQVPApp() = default;
 
-CQVPApp* CQVPApp::instance() { return qobject_cast<CQVPApp*>(QCoreApplication::instance()); }
+CQVPApp* CQVPApp::instance() {
+    return qobject_cast<CQVPApp*>(QCoreApplication::instance());
+}
 
-QString CQVPApp::vendorDomainGet() { return QStringLiteral(KW_VENDOR_DOMAIN); }
+QString CQVPApp::vendorDomainGet() {
+    return QStringLiteral(KW_VENDOR_DOMAIN);
+}
 
-QString CQVPApp::websiteAddressGet() { return QVUtils::urlMakeHTTP(vendorDomainGet()); }
+QString CQVPApp::websiteAddressGet() {
+    return QVUtils::urlMakeHTTP(vendorDomainGet());
+}
 
-QString CQVPApp::websiteShortNameGet() { return QVUtils::urlStripHTTP(websiteAddressGet()); }
+QString CQVPApp::websiteShortNameGet() {
+    return QVUtils::urlStripHTTP(websiteAddressGet());
+}
 
 QString CQVPApp::emailLinkGet() const {
     const QString subject = m_strAppTitle + u' ' + kw::shortVersionString();
@@ -56,9 +64,13 @@ void CQVPApp::urlEmail() {
     m_clrEmailLinkColor = kLinkVisited;
 }
 
-void CQVPApp::urlWebsiteQVP() { urlOpen(websiteAddressGet() + QStringLiteral("products/qvp/")); }
+void CQVPApp::urlWebsiteQVP() {
+    urlOpen(websiteAddressGet() + QStringLiteral("products/qvp/"));
+}
 
-void CQVPApp::urlWebsiteKw() { urlOpen(websiteAddressGet() + QStringLiteral("products/kw/")); }
+void CQVPApp::urlWebsiteKw() {
+    urlOpen(websiteAddressGet() + QStringLiteral("products/kw/"));
+}
 
 void CQVPApp::urlOpen(const QString& url) {
     if (m_urlOpener) {

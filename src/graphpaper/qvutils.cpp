@@ -33,18 +33,22 @@ qint32 coordTrunc(double v) {
 // saturated at the int32 range.
 qint32 leadingInt(const QString& s) {
     qsizetype i = 0;
-    while (i < s.size() && s[i].isSpace()) ++i;
+    while (i < s.size() && s[i].isSpace())
+        ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
     qint64 value = 0;
     for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i)
         value = std::min<qint64>(value * 10 + (s[i].unicode() - u'0'), qint64(1) << 32);
     if (negative) value = -value;
-    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    return qint32(
+        std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 // Field n (from 1) of a text split at sep, empty when there are fewer fields.
-QString nthField(const QString& text, const QString& sep, int n) { return text.split(sep).value(n - 1); }
+QString nthField(const QString& text, const QString& sep, int n) {
+    return text.split(sep).value(n - 1);
+}
 
 qint32 textWidthOn(QPainter* g, const QWidget* control, const QString& text) {
     if (g && g->isActive()) {
@@ -73,15 +77,18 @@ QRectF visibleRectOf(const QPainter& g) {
 bool rayClip(QPointF p, QPointF d, double length, const QRectF& rect, double& lo, double& hi) {
     lo = 0, hi = length;
     const double pv[4] = {-d.x(), d.x(), -d.y(), d.y()};
-    const double qv[4] = {p.x() - rect.left(), rect.right() - p.x(), p.y() - rect.top(), rect.bottom() - p.y()};
+    const double qv[4] = {p.x() - rect.left(), rect.right() - p.x(), p.y() - rect.top(),
+                          rect.bottom() - p.y()};
     for (int k = 0; k < 4; ++k) {
         if (std::fabs(pv[k]) < 1e-12) {
             if (qv[k] < 0) return false;
             continue;
         }
         const double t = qv[k] / pv[k];
-        if (pv[k] < 0) lo = std::max(lo, t);
-        else hi = std::min(hi, t);
+        if (pv[k] < 0)
+            lo = std::max(lo, t);
+        else
+            hi = std::min(hi, t);
     }
     return lo <= hi;
 }
@@ -133,12 +140,17 @@ qint32 cbWidthCalc(QPainter* g, const QCheckBox* box) {
 
 void windowStateSet(QWidget*, qint32) {}
 
-qint32 windowStateGet(QWidget*) { return 0; }
+qint32 windowStateGet(QWidget*) {
+    return 0;
+}
 
-bool windowEnable(QWidget*, bool) { return false; }
+bool windowEnable(QWidget*, bool) {
+    return false;
+}
 
 void windowsEnableAll(bool enable) {
-    for (QWidget* w : QApplication::topLevelWidgets()) windowEnable(w, enable);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windowEnable(w, enable);
 }
 
 bool fontAvailable(const QString& name) {
@@ -146,7 +158,9 @@ bool fontAvailable(const QString& name) {
     return std::find(families.begin(), families.end(), name) != families.end();
 }
 
-bool fontDlg(QWidget*, CQVFont&) { return false; }
+bool fontDlg(QWidget*, CQVFont&) {
+    return false;
+}
 
 bool colorDlg(QWidget* owner, QRgb& clr) {
     QColorDialog dialog(QColor::fromRgb(clr & 0xFFFFFF), owner);

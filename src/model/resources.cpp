@@ -34,7 +34,8 @@ bool g_soundsClearRegistered = false;
 // A sound's player belongs to the audio system of the running application, so the sound slots
 // are emptied as the application object goes; pictures outlive it harmlessly.
 void soundsClear() {
-    for (auto& s : g_sounds) s.reset();
+    for (auto& s : g_sounds)
+        s.reset();
     g_soundsClearRegistered = false;
 }
 
@@ -59,34 +60,49 @@ kw::Sound* soundAt(Index i) {
     return slot.get();
 }
 
-std::optional<QCursor> cursorAt(Index i) { return kw::cursorLoad(kTable[i].number); }
+std::optional<QCursor> cursorAt(Index i) {
+    return kw::cursorLoad(kTable[i].number);
+}
 
 } // namespace
 
-std::span<const Item> table() { return kTable; }
+std::span<const Item> table() {
+    return kTable;
+}
 
 const char* storeKindName(Kind kind) {
     switch (kind) {
     case Kind::Picture:
-    case Kind::Icon: return "picture";
-    case Kind::Cursor: return "cursor";
-    case Kind::Sound: return "sound";
+    case Kind::Icon:
+        return "picture";
+    case Kind::Cursor:
+        return "cursor";
+    case Kind::Sound:
+        return "sound";
     }
     return "";
 }
 
 void slotsClear() {
-    for (auto& p : g_pictures) p.reset();
-    for (auto& s : g_sounds) s.reset();
+    for (auto& p : g_pictures)
+        p.reset();
+    for (auto& s : g_sounds)
+        s.reset();
 }
 
-#define KW_RES_DEFINE_PICTURE(name) \
-    const QImage* name() { return pictureAt(idx_##name); }
+#define KW_RES_DEFINE_PICTURE(name)                                                                          \
+    const QImage* name() {                                                                                   \
+        return pictureAt(idx_##name);                                                                        \
+    }
 #define KW_RES_DEFINE_ICON(name) KW_RES_DEFINE_PICTURE(name)
-#define KW_RES_DEFINE_CURSOR(name) \
-    std::optional<QCursor> name() { return cursorAt(idx_##name); }
-#define KW_RES_DEFINE_SOUND(name) \
-    kw::Sound* name() { return soundAt(idx_##name); }
+#define KW_RES_DEFINE_CURSOR(name)                                                                           \
+    std::optional<QCursor> name() {                                                                          \
+        return cursorAt(idx_##name);                                                                         \
+    }
+#define KW_RES_DEFINE_SOUND(name)                                                                            \
+    kw::Sound* name() {                                                                                      \
+        return soundAt(idx_##name);                                                                          \
+    }
 #define KW_RES_DEFINE(name, kind, number) KW_RES_DEFINE_##kind(name)
 KW_RESOURCE_TABLE(KW_RES_DEFINE)
 

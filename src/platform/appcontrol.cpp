@@ -4,8 +4,12 @@
 
 namespace kw {
 
-void autoQuitSet(bool on) { QGuiApplication::setQuitOnLastWindowClosed(on); }
+void autoQuitSet(bool on) {
+    QGuiApplication::setQuitOnLastWindowClosed(on);
+}
 
-bool autoQuitGet() { return QGuiApplication::quitOnLastWindowClosed(); }
+bool autoQuitGet() {
+    return QGuiApplication::quitOnLastWindowClosed();
+}
 
 } // namespace kw

@@ -26,7 +26,9 @@ StoreIndex& storeIndex() {
     return index;
 }
 
-QString keyOf(const QString& kind, int number) { return kind + u'/' + QString::number(number); }
+QString keyOf(const QString& kind, int number) {
+    return kind + u'/' + QString::number(number);
+}
 
 // The number at the head of "<number>-<name>.<ext>", or -1 when the file name has none.
 int numberOfFileName(const QString& fileName) {
@@ -51,8 +53,10 @@ void indexBuild(StoreIndex& index) {
             const QString key = keyOf(kindName, number);
             const QString path = it.filePath();
             auto found = index.paths.find(key);
-            if (found == index.paths.end()) index.paths.insert(key, path);
-            else if (path < found.value()) found.value() = path;
+            if (found == index.paths.end())
+                index.paths.insert(key, path);
+            else if (path < found.value())
+                found.value() = path;
         }
     }
     index.built = true;
@@ -81,20 +85,27 @@ QImage svgRender(const QString& path) {
     return image;
 }
 
-bool isSvg(const QString& path) { return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
+bool isSvg(const QString& path) {
+    return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+}
 
 } // namespace
 
 QString resourceKindName(ResourceKind kind) {
     switch (kind) {
-    case ResourceKind::Picture: return QStringLiteral("picture");
-    case ResourceKind::Cursor: return QStringLiteral("cursor");
-    case ResourceKind::Sound: return QStringLiteral("sound");
+    case ResourceKind::Picture:
+        return QStringLiteral("picture");
+    case ResourceKind::Cursor:
+        return QStringLiteral("cursor");
+    case ResourceKind::Sound:
+        return QStringLiteral("sound");
     }
     return {};
 }
 
-QString resourceStoreRootGet() { return storeIndex().root; }
+QString resourceStoreRootGet() {
+    return storeIndex().root;
+}
 
 void resourceStoreRootSet(const QString& root) {
     StoreIndex& index = storeIndex();

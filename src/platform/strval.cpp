@@ -22,13 +22,16 @@ QString Str(double value) {
     QString exponent = text.mid(e + 1);
     const bool negative = exponent.startsWith(u'-');
     exponent.remove(0, (exponent.startsWith(u'-') || exponent.startsWith(u'+')) ? 1 : 0);
-    while (exponent.size() > 1 && exponent.startsWith(u'0')) exponent.remove(0, 1);
+    while (exponent.size() > 1 && exponent.startsWith(u'0'))
+        exponent.remove(0, 1);
     return text.left(e + 1) + (negative ? QStringLiteral("-") : QString()) + exponent;
 }
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Length of the number at the start of s (after blanks), 0 when there is none.
 qsizetype numberPrefixLength(const QString& s, qsizetype start) {
@@ -36,17 +39,20 @@ qsizetype numberPrefixLength(const QString& s, qsizetype start) {
     const qsizetype n = s.size();
     if (i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
     qsizetype digits = 0;
-    while (i < n && isDigit(s[i])) ++i, ++digits;
+    while (i < n && isDigit(s[i]))
+        ++i, ++digits;
     if (i < n && s[i] == u'.') {
         ++i;
-        while (i < n && isDigit(s[i])) ++i, ++digits;
+        while (i < n && isDigit(s[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return 0;
     if (i < n && (s[i] == u'e' || s[i] == u'E')) {
         qsizetype j = i + 1;
         if (j < n && (s[j] == u'+' || s[j] == u'-')) ++j;
         if (j < n && isDigit(s[j])) {
-            while (j < n && isDigit(s[j])) ++j;
+            while (j < n && isDigit(s[j]))
+                ++j;
             i = j;
         }
     }
@@ -80,7 +86,8 @@ long long decimalExponentOf(const char* first, const char* last) {
         const char* q = mantissaEnd + 1;
         const bool negative = q < last && *q == '-';
         if (q < last && (*q == '-' || *q == '+')) ++q;
-        for (; q < last && exponent < 1000000000; ++q) exponent = exponent * 10 + (*q - '0');
+        for (; q < last && exponent < 1000000000; ++q)
+            exponent = exponent * 10 + (*q - '0');
         if (negative) exponent = -exponent;
     }
     return lead + exponent;
@@ -90,7 +97,8 @@ long long decimalExponentOf(const char* first, const char* last) {
 
 double Val(const QString& text) {
     qsizetype start = 0;
-    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t')) ++start;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
     const qsizetype len = numberPrefixLength(text, start);
     if (len == 0) return 0;
 

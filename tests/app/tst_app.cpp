@@ -39,11 +39,12 @@ private slots:
 
     void mainWindowTitle() {
         const QString title = app()->mainWindowTitleGet();
-        QCOMPARE(title, QStringLiteral("Kwintrel ") + kw::shortVersionString() + QStringLiteral(" by Quorvane Inc. (") +
-                            CQVPApp::websiteShortNameGet() + u')');
+        QCOMPARE(title, QStringLiteral("Kwintrel ") + kw::shortVersionString() +
+                            QStringLiteral(" by Quorvane Inc. (") + CQVPApp::websiteShortNameGet() + u')');
         QVERIFY(!title.contains("http") && !title.contains('/'));
         if (QStringLiteral(KW_VENDOR_DOMAIN) == "quorvane.com" && kw::versionInfo().stage == 3)
-            QCOMPARE(title, QStringLiteral("Kwintrel " KW_VERSION_STRING " by Quorvane Inc. (www.quorvane.com)"));
+            QCOMPARE(title,
+                     QStringLiteral("Kwintrel " KW_VERSION_STRING " by Quorvane Inc. (www.quorvane.com)"));
     }
 
     // The running version comes from the project version, and the update check reads the
@@ -81,7 +82,10 @@ private slots:
         });
         QTimer watchdog;
         bool timedOut = false;
-        watchdog.callOnTimeout([&] { timedOut = true; QCoreApplication::exit(1); });
+        watchdog.callOnTimeout([&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
         watchdog.start(10000);
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!timedOut);

@@ -67,7 +67,8 @@ private slots:
 
     void roundTrips() {
         const auto qvp = example();
-        for (int n = 0; n < 400; ++n) QCOMPARE(qvp->mapUniXToWndX(qvp->mapWndXToUniX(n)), n);
+        for (int n = 0; n < 400; ++n)
+            QCOMPARE(qvp->mapUniXToWndX(qvp->mapWndXToUniX(n)), n);
         QCOMPARE(qvp->mapUniYToWndY(qvp->mapWndYToUniY(0)), -1);
         QCOMPARE(qvp->mapUniYToWndY(qvp->mapWndYToUniY(299)), 300);
         QCOMPARE(qvp->mapUniYToWndY(qvp->mapWndYToUniY(150)), 150);
@@ -90,8 +91,10 @@ private slots:
         QCOMPARE(qvp->uniPixelSizeGet(), 0.5);
         QCOMPARE(qvp->uniRectGet(), CQVRealRect(-100, -75, 100, 75));
         // The steps the toolbar takes, out and back, land on the same size within rounding.
-        for (int i = 0; i < 6; ++i) qvp->zoom(std::pow(4.0 / 3.0, 0.2));
-        for (int i = 0; i < 6; ++i) qvp->zoom(std::pow(0.75, 0.2));
+        for (int i = 0; i < 6; ++i)
+            qvp->zoom(std::pow(4.0 / 3.0, 0.2));
+        for (int i = 0; i < 6; ++i)
+            qvp->zoom(std::pow(0.75, 0.2));
         QVERIFY(std::fabs(qvp->uniPixelSizeGet() - 0.5) < 1e-12);
     }
 
@@ -113,14 +116,16 @@ private slots:
         QFETCH(double, lowest);
         QFETCH(double, highest);
         const auto qvp = example();
-        for (int i = 0; i < times; ++i) qvp->zoom(factor);
+        for (int i = 0; i < times; ++i)
+            qvp->zoom(factor);
         QVERIFY(qvp->uniPixelSizeGet() >= lowest && qvp->uniPixelSizeGet() <= highest);
         // The world rectangle stays a proper rectangle and every column maps back to itself
         // as long as the doubles can tell the columns apart.
         const CQVRealRect& r = qvp->uniRectGet();
         QVERIFY(std::isfinite(r.m_fLeft) && std::isfinite(r.m_fTop));
         QVERIFY(r.m_fRight > r.m_fLeft && r.m_fTop > r.m_fBottom);
-        for (int n : {0, 1, 200, 399}) QCOMPARE(qvp->mapUniXToWndX(qvp->mapWndXToUniX(n)), n);
+        for (int n : {0, 1, 200, 399})
+            QCOMPARE(qvp->mapUniXToWndX(qvp->mapWndXToUniX(n)), n);
     }
 
     void scroll_data() {
@@ -187,10 +192,9 @@ private slots:
         QTest::newRow("one pixel") << CQVIntRect(0, 0, 1, 1);
         QTest::newRow("one column") << CQVIntRect(0, 0, 1, 300);
         QTest::newRow("negative") << CQVIntRect(10, 10, 0, 0);
-        QTest::newRow("int32 extremes") << CQVIntRect(std::numeric_limits<qint32>::min(),
-                                                      std::numeric_limits<qint32>::min(),
-                                                      std::numeric_limits<qint32>::max(),
-                                                      std::numeric_limits<qint32>::max());
+        QTest::newRow("int32 extremes")
+            << CQVIntRect(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min(),
+                          std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max());
     }
     void degenerate() {
         QFETCH(CQVIntRect, canvas);
@@ -211,8 +215,10 @@ private slots:
             qvp.mapUniYToWndY(w);
         }
         // A picture is there for any canvas a screen can show, never of a negative size.
-        if (qvp.pictureValid()) QVERIFY(qvp.pictureGet().width() >= 1 && qvp.pictureGet().height() >= 1);
-        else QVERIFY(canvas.widthGet() > 32768);
+        if (qvp.pictureValid())
+            QVERIFY(qvp.pictureGet().width() >= 1 && qvp.pictureGet().height() >= 1);
+        else
+            QVERIFY(canvas.widthGet() > 32768);
     }
 
     void zeroWidthWorld() {
@@ -235,7 +241,8 @@ private slots:
         const CQVRealRect& r = qvp->uniRectGet();
         QVERIFY(std::isfinite(r.m_fLeft) && std::isfinite(r.m_fRight) && r.m_fRight >= r.m_fLeft);
         QCOMPARE(qvp->uniRectGet().m_fTop, 75.0);
-        for (int i = 0; i < 50; ++i) qvp->scrollLeft(-1e300);
+        for (int i = 0; i < 50; ++i)
+            qvp->scrollLeft(-1e300);
         QVERIFY(std::isfinite(qvp->uniRectGet().m_fRight));
         qvp->uniCenterSet(CQVRealPoint(-kMax, 0));
         QCOMPARE(qvp->uniCenterGet().m_fX, -1e290);

@@ -63,9 +63,12 @@ private slots:
     void links_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("website") << "website" << "";
-        QTest::newRow("component page") << "qvp" << "products/qvp/";
-        QTest::newRow("product page") << "kw" << "products/kw/";
+        QTest::newRow("website") << "website"
+                                 << "";
+        QTest::newRow("component page") << "qvp"
+                                        << "products/qvp/";
+        QTest::newRow("product page") << "kw"
+                                      << "products/kw/";
     }
     void links() {
         QFETCH(QString, link);
@@ -127,9 +130,15 @@ private slots:
     void prefsHooksChangeNothing() {
         CQVPApp* a = app();
         const auto snapshot = [a] {
-            return QStringList{a->m_strAppTitle, a->m_strAppReleaseDate, a->m_strAppAuthor, a->m_strAppSubtitle,
-                               a->m_strURLUpdateCheck, a->m_strCompanyLegalName, a->m_strPrefsRoot,
-                               QString::number(a->m_clrWebLinkColor), QString::number(a->m_clrEmailLinkColor)};
+            return QStringList{a->m_strAppTitle,
+                               a->m_strAppReleaseDate,
+                               a->m_strAppAuthor,
+                               a->m_strAppSubtitle,
+                               a->m_strURLUpdateCheck,
+                               a->m_strCompanyLegalName,
+                               a->m_strPrefsRoot,
+                               QString::number(a->m_clrWebLinkColor),
+                               QString::number(a->m_clrEmailLinkColor)};
         };
         const QStringList before = snapshot();
         a->prefsRead();

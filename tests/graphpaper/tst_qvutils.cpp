@@ -18,8 +18,10 @@ namespace {
 void onModalDialog(std::function<void(QDialog*)> action) {
     QTimer::singleShot(0, [action] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog) action(dialog);
-        else onModalDialog(action);
+        if (dialog)
+            action(dialog);
+        else
+            onModalDialog(action);
     });
 }
 
@@ -29,7 +31,9 @@ QImage blank(int w, int h) {
     return image;
 }
 
-bool isInk(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); }
+bool isInk(const QImage& image, int x, int y) {
+    return image.pixel(x, y) == qRgb(0, 0, 0);
+}
 
 } // namespace
 
@@ -39,13 +43,20 @@ private slots:
     void urlMakeHTTP_data() {
         QTest::addColumn<QString>("domain");
         QTest::addColumn<QString>("url");
-        QTest::newRow("bare domain") << "quorvane.com" << "http://www.quorvane.com/";
-        QTest::newRow("with www") << "www.quorvane.com" << "http://www.quorvane.com/";
-        QTest::newRow("with scheme, no slash") << "http://quorvane.com" << "http://quorvane.com/";
-        QTest::newRow("complete") << "http://www.quorvane.com/" << "http://www.quorvane.com/";
-        QTest::newRow("secure scheme kept") << "https://quorvane.com" << "https://quorvane.com/";
-        QTest::newRow("www elsewhere") << "a.www.b.org" << "http://a.www.b.org/";
-        QTest::newRow("empty") << "" << "http://www./";
+        QTest::newRow("bare domain") << "quorvane.com"
+                                     << "http://www.quorvane.com/";
+        QTest::newRow("with www") << "www.quorvane.com"
+                                  << "http://www.quorvane.com/";
+        QTest::newRow("with scheme, no slash") << "http://quorvane.com"
+                                               << "http://quorvane.com/";
+        QTest::newRow("complete") << "http://www.quorvane.com/"
+                                  << "http://www.quorvane.com/";
+        QTest::newRow("secure scheme kept") << "https://quorvane.com"
+                                            << "https://quorvane.com/";
+        QTest::newRow("www elsewhere") << "a.www.b.org"
+                                       << "http://a.www.b.org/";
+        QTest::newRow("empty") << ""
+                               << "http://www./";
     }
     void urlMakeHTTP() {
         QFETCH(QString, domain);
@@ -56,12 +67,16 @@ private slots:
     void urlStripHTTP_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("stripped");
-        QTest::newRow("site address") << "http://www.quorvane.com/" << "www.quorvane.com";
+        QTest::newRow("site address") << "http://www.quorvane.com/"
+                                      << "www.quorvane.com";
         QTest::newRow("only the first slash goes") << "http://www.quorvane.com/products/kw/"
                                                    << "www.quorvane.comproducts/kw/";
-        QTest::newRow("no scheme") << "www.quorvane.com/" << "www.quorvane.com";
-        QTest::newRow("secure") << "https://quorvane.com/" << "quorvane.com";
-        QTest::newRow("nothing to strip") << "quorvane.com" << "quorvane.com";
+        QTest::newRow("no scheme") << "www.quorvane.com/"
+                                   << "www.quorvane.com";
+        QTest::newRow("secure") << "https://quorvane.com/"
+                                << "quorvane.com";
+        QTest::newRow("nothing to strip") << "quorvane.com"
+                                          << "quorvane.com";
     }
     void urlStripHTTP() {
         QFETCH(QString, url);
@@ -74,10 +89,14 @@ private slots:
         QTest::addColumn<QString>("mailbox");
         QTest::addColumn<bool>("withScheme");
         QTest::addColumn<QString>("address");
-        QTest::newRow("with scheme") << "quorvane.com" << "info" << true << "mailto:info@quorvane.com";
-        QTest::newRow("bare address") << "quorvane.com" << "support" << false << "support@quorvane.com";
-        QTest::newRow("from a site address") << "http://www.quorvane.com/" << "info" << false << "info@quorvane.com";
-        QTest::newRow("www kept after the host start") << "mail.www.org" << "x" << false << "x@mail.org";
+        QTest::newRow("with scheme") << "quorvane.com"
+                                     << "info" << true << "mailto:info@quorvane.com";
+        QTest::newRow("bare address") << "quorvane.com"
+                                      << "support" << false << "support@quorvane.com";
+        QTest::newRow("from a site address") << "http://www.quorvane.com/"
+                                             << "info" << false << "info@quorvane.com";
+        QTest::newRow("www kept after the host start") << "mail.www.org"
+                                                       << "x" << false << "x@mail.org";
     }
     void urlMakeMAILTO() {
         QFETCH(QString, domain);
@@ -124,9 +143,12 @@ private slots:
             QVUtils::DrawLine(g, 0, 5, 20, 5, 1, 5);
         }
         // A dash every 6 pixels from the start; the gaps stay clear, nothing off the row.
-        for (int x : {0, 6, 12, 18}) QVERIFY2(isInk(image, x, 5), qPrintable(QString::number(x)));
-        for (int x : {3, 4, 9, 10, 15, 16, 22, 30}) QVERIFY2(!isInk(image, x, 5), qPrintable(QString::number(x)));
-        for (int x = 0; x < 40; ++x) QVERIFY(!isInk(image, x, 4) && !isInk(image, x, 6));
+        for (int x : {0, 6, 12, 18})
+            QVERIFY2(isInk(image, x, 5), qPrintable(QString::number(x)));
+        for (int x : {3, 4, 9, 10, 15, 16, 22, 30})
+            QVERIFY2(!isInk(image, x, 5), qPrintable(QString::number(x)));
+        for (int x = 0; x < 40; ++x)
+            QVERIFY(!isInk(image, x, 4) && !isInk(image, x, 6));
     }
 
     void drawLineDiagonal() {
@@ -136,7 +158,8 @@ private slots:
             g.setPen(Qt::black);
             QVUtils::DrawLine(g, 0, 0, 30, 40, 1, 9); // length 50: dashes every 10 along it
         }
-        for (QPoint p : {QPoint(0, 0), QPoint(6, 8), QPoint(12, 16), QPoint(18, 24), QPoint(24, 32), QPoint(30, 40)})
+        for (QPoint p :
+             {QPoint(0, 0), QPoint(6, 8), QPoint(12, 16), QPoint(18, 24), QPoint(24, 32), QPoint(30, 40)})
             QVERIFY2(isInk(image, p.x(), p.y()), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         QVERIFY(!isInk(image, 3, 4));
         QVERIFY(!isInk(image, 33, 44));
@@ -150,7 +173,8 @@ private slots:
             g.setPen(Qt::black);
             QVUtils::DrawLine(g, 5, 5, 5, 5, 4, 2);
         }
-        for (int x = 5; x <= 8; ++x) QVERIFY(isInk(image, x, 5));
+        for (int x = 5; x <= 8; ++x)
+            QVERIFY(isInk(image, x, 5));
         QVERIFY(!isInk(image, 4, 5));
         QVERIFY(!isInk(image, 5, 4) && !isInk(image, 5, 6));
     }
@@ -164,8 +188,10 @@ private slots:
             QVUtils::DrawLine(g, -1000000000, 5, 1000000000, 5, 1, 5);
         }
         // -1e9 + 6 * 166666667 = 2: the dashes fall on 2, 8, 14, ...
-        for (int x : {2, 8, 14, 20, 26, 32, 38}) QVERIFY2(isInk(image, x, 5), qPrintable(QString::number(x)));
-        for (int x : {5, 11, 17}) QVERIFY(!isInk(image, x, 5));
+        for (int x : {2, 8, 14, 20, 26, 32, 38})
+            QVERIFY2(isInk(image, x, 5), qPrintable(QString::number(x)));
+        for (int x : {5, 11, 17})
+            QVERIFY(!isInk(image, x, 5));
 
         // Corner to corner of the int32 plane, one dot per pixel step.
         QImage diagonal = blank(10, 10);
@@ -175,7 +201,8 @@ private slots:
             QVUtils::DrawLine(g, -2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647, 0, 1);
         }
         int dots = 0;
-        for (int i = 0; i < 10; ++i) dots += isInk(diagonal, i, i);
+        for (int i = 0; i < 10; ++i)
+            dots += isInk(diagonal, i, i);
         QVERIFY(dots >= 5);
         QVERIFY(!isInk(diagonal, 0, 9));
     }
@@ -195,7 +222,8 @@ private slots:
             g.setPen(Qt::black);
             QVUtils::DrawLine(g, 2, 3, 12, 3, dash, gap);
         }
-        for (int x = 2; x <= 11; ++x) QVERIFY(isInk(image, x, 3));
+        for (int x = 2; x <= 11; ++x)
+            QVERIFY(isInk(image, x, 3));
     }
 
     void bbIconUpdate_data() {
@@ -213,12 +241,14 @@ private slots:
         QCOMPARE(swatch.size(), QSize(24, 12));
         const QPalette& pal = button.palette();
         const QRgb topLeft = enabled ? pal.color(QPalette::Light).rgb() : pal.color(QPalette::Button).rgb();
-        const QRgb bottomRight = enabled ? pal.color(QPalette::Dark).rgb() : pal.color(QPalette::Button).rgb();
+        const QRgb bottomRight =
+            enabled ? pal.color(QPalette::Dark).rgb() : pal.color(QPalette::Button).rgb();
         QCOMPARE(swatch.pixel(0, 0), topLeft);
         QCOMPARE(swatch.pixel(0, 11), topLeft);
         QCOMPARE(swatch.pixel(23, 11), bottomRight);
         QCOMPARE(swatch.pixel(23, 1), bottomRight);
-        for (QPoint p : {QPoint(1, 1), QPoint(12, 6), QPoint(22, 10)}) QCOMPARE(swatch.pixel(p), qRgb(0x40, 0x80, 0xFF));
+        for (QPoint p : {QPoint(1, 1), QPoint(12, 6), QPoint(22, 10)})
+            QCOMPARE(swatch.pixel(p), qRgb(0x40, 0x80, 0xFF));
         // A second colour replaces the first.
         QVUtils::bbIconUpdate(&button, 0x00FF00);
         QCOMPARE(button.icon().pixmap(QSize(24, 12)).toImage().pixel(12, 6), qRgb(0, 255, 0));

@@ -55,7 +55,8 @@ private slots:
         for (const res::Item& item : res::table()) {
             QVERIFY2(!names.contains(item.name), item.name);
             names.insert(item.name);
-            const QString key = QString::fromLatin1(res::storeKindName(item.kind)) + u'/' + QString::number(item.number);
+            const QString key =
+                QString::fromLatin1(res::storeKindName(item.kind)) + u'/' + QString::number(item.number);
             QVERIFY2(!keys.contains(key), qPrintable(key));
             keys.insert(key);
             if (QByteArray(item.name).startsWith("equ_")) equations << item.number;
@@ -63,7 +64,8 @@ private slots:
         }
         QCOMPARE(equations.size(), 89);
         std::sort(equations.begin(), equations.end());
-        for (int i = 0; i < equations.size(); ++i) QCOMPARE(equations[i], 171 + i);
+        for (int i = 0; i < equations.size(); ++i)
+            QCOMPARE(equations[i], 171 + i);
         std::sort(icons.begin(), icons.end());
         QCOMPARE(icons, (QList<int>{260, 261, 262, 264, 266, 268, 270, 271}));
         QCOMPARE(res::table().size(), size_t(89 + 3 + 8 + 1 + 2));
@@ -73,7 +75,8 @@ private slots:
     void storeFilesMatchTable() {
         QHash<QString, QString> expected;
         for (const res::Item& item : res::table())
-            expected.insert(QString::fromLatin1(res::storeKindName(item.kind)) + u'/' + QString::number(item.number),
+            expected.insert(QString::fromLatin1(res::storeKindName(item.kind)) + u'/' +
+                                QString::number(item.number),
                             QString::number(item.number) + u'-' + QString::fromLatin1(item.name));
         QDirIterator it(QStringLiteral(":/store"), QDir::Files, QDirIterator::Subdirectories);
         int files = 0;

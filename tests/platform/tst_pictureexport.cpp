@@ -15,15 +15,18 @@ namespace {
 // Runs action on the next modal dialog as soon as it is shown.
 void onModalDialog(std::function<void(QWidget*)> action) {
     QTimer::singleShot(0, [action] {
-        if (QWidget* w = QApplication::activeModalWidget()) action(w);
-        else onModalDialog(action);
+        if (QWidget* w = QApplication::activeModalWidget())
+            action(w);
+        else
+            onModalDialog(action);
     });
 }
 
 QImage graph() {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::white);
-    for (int x = 0; x < 40; ++x) image.setPixel(x, 15, qRgb(64, 128, 255));
+    for (int x = 0; x < 40; ++x)
+        image.setPixel(x, 15, qRgb(64, 128, 255));
     return image;
 }
 
@@ -48,11 +51,21 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("format");
-        QTest::newRow("suffix decides") << "/a/graph.bmp" << "PNG image (*.png)" << "bmp";
-        QTest::newRow("upper-case suffix") << "/a/graph.BMP" << "" << "bmp";
-        QTest::newRow("filter when no suffix") << "/a/graph" << "BMP image (*.bmp)" << "bmp";
-        QTest::newRow("unknown suffix") << "/a/graph.v2" << "BMP image (*.bmp)" << "bmp";
-        QTest::newRow("nothing known") << "/a/graph" << "garbage" << "png";
+        QTest::newRow("suffix decides") << "/a/graph.bmp"
+                                        << "PNG image (*.png)"
+                                        << "bmp";
+        QTest::newRow("upper-case suffix") << "/a/graph.BMP"
+                                           << ""
+                                           << "bmp";
+        QTest::newRow("filter when no suffix") << "/a/graph"
+                                               << "BMP image (*.bmp)"
+                                               << "bmp";
+        QTest::newRow("unknown suffix") << "/a/graph.v2"
+                                        << "BMP image (*.bmp)"
+                                        << "bmp";
+        QTest::newRow("nothing known") << "/a/graph"
+                                       << "garbage"
+                                       << "png";
     }
     void formatFor() {
         QFETCH(QString, path);
@@ -65,9 +78,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("written");
-        QTest::newRow("png") << "g1.png" << "" << "g1.png";
-        QTest::newRow("suffix added") << "g2" << "BMP image (*.bmp)" << "g2.bmp";
-        QTest::newRow("dotted name") << "run.v2" << "PNG image (*.png)" << "run.v2.png";
+        QTest::newRow("png") << "g1.png"
+                             << ""
+                             << "g1.png";
+        QTest::newRow("suffix added") << "g2"
+                                      << "BMP image (*.bmp)"
+                                      << "g2.bmp";
+        QTest::newRow("dotted name") << "run.v2"
+                                     << "PNG image (*.png)"
+                                     << "run.v2.png";
     }
     void write() {
         QFETCH(QString, name);

@@ -23,18 +23,33 @@ void writeFile(const QString& path, const QByteArray& data) {
 }
 
 // A 30 x 20 px drawing: white left half, black right half.
-const QByteArray kSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='30px' height='20px' viewBox='0 0 30 20'>"
-                        "<rect x='0' y='0' width='15' height='20' fill='#ffffff'/>"
-                        "<rect x='15' y='0' width='15' height='20' fill='#000000'/></svg>";
+const QByteArray kSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='30px' height='20px' viewBox='0 0 30 20'>"
+    "<rect x='0' y='0' width='15' height='20' fill='#ffffff'/>"
+    "<rect x='15' y='0' width='15' height='20' fill='#000000'/></svg>";
 
 // A minimal mono 16-bit PCM WAV of a few silent samples.
 QByteArray silentWav() {
     QByteArray d;
-    auto u32 = [&d](quint32 v) { for (int i = 0; i < 4; ++i) d.append(char((v >> (8 * i)) & 0xFF)); };
+    auto u32 = [&d](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            d.append(char((v >> (8 * i)) & 0xFF));
+    };
     auto u16 = [&d](quint16 v) { d.append(char(v & 0xFF)), d.append(char(v >> 8)); };
     const quint32 samples = 800;
-    d += "RIFF"; u32(36 + samples * 2); d += "WAVEfmt "; u32(16); u16(1); u16(1); u32(8000); u32(16000);
-    u16(2); u16(16); d += "data"; u32(samples * 2); d += QByteArray(samples * 2, '\0');
+    d += "RIFF";
+    u32(36 + samples * 2);
+    d += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    d += "data";
+    u32(samples * 2);
+    d += QByteArray(samples * 2, '\0');
     return d;
 }
 
@@ -74,11 +89,13 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("fileName");
         QTest::newRow("picture 171") << int(ResourceKind::Picture) << 171 << "171-equ_test.svg";
-        QTest::newRow("cursor 168 is not picture 168") << int(ResourceKind::Cursor) << 168 << "168-handgrab.png";
+        QTest::newRow("cursor 168 is not picture 168")
+            << int(ResourceKind::Cursor) << 168 << "168-handgrab.png";
         QTest::newRow("sound 168") << int(ResourceKind::Sound) << 168 << "168-viewcopy.wav";
         QTest::newRow("picture 168 missing") << int(ResourceKind::Picture) << 168 << "";
         QTest::newRow("cursor 171 missing") << int(ResourceKind::Cursor) << 171 << "";
-        QTest::newRow("same number twice: first in name order") << int(ResourceKind::Picture) << 7 << "7-a.svg";
+        QTest::newRow("same number twice: first in name order")
+            << int(ResourceKind::Picture) << 7 << "7-a.svg";
         QTest::newRow("name without number ignored") << int(ResourceKind::Picture) << 12 << "";
         QTest::newRow("negative number") << int(ResourceKind::Picture) << -1 << "";
     }

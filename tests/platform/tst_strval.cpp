@@ -46,11 +46,12 @@ private slots:
         QTest::newRow("too small") << "1e-400" << 0.0;
         QTest::newRow("too small without exponent")
             << QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1") << 0.0;
-        QTest::newRow("too large without exponent") << QStringLiteral("1") + QString(400, u'0')
-                                                    << std::numeric_limits<double>::infinity();
+        QTest::newRow("too large without exponent")
+            << QStringLiteral("1") + QString(400, u'0') << std::numeric_limits<double>::infinity();
         QTest::newRow("large mantissa, small exponent")
             << QStringLiteral("1") + QString(400, u'0') + QStringLiteral("e-390") << 1e10;
-        QTest::newRow("huge exponent digits") << "1e99999999999999999999" << std::numeric_limits<double>::infinity();
+        QTest::newRow("huge exponent digits")
+            << "1e99999999999999999999" << std::numeric_limits<double>::infinity();
         QTest::newRow("tiny exponent digits") << "1e-99999999999999999999" << 0.0;
         QTest::newRow("negative zero text") << "-0" << 0.0;
     }
