@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QFontMetrics;
 class QPainter;
 
 // The graph paper: which world rectangle is visible in the plot canvas, the mapping between
@@ -137,16 +138,20 @@ public:
 
 private:
     // drawing steps
-    void drawBackground(QPainter& g);
+    //
+    // drawPre's flat fills (background, grid, axes, ticks) go straight into the picture's
+    // pixels before its surface opens; drawPost draws through the surface.
     double gridDeltaCalc();
     void gridIndicesCalc();
-    void tickRepeatsCalc(QPainter& g);
-    void drawGridLineVer(QPainter& g, double x);
-    void drawGridLineHor(QPainter& g, double y);
-    void drawPreAxes(QPainter& g, qint32 which);
-    void drawPreTick(QPainter& g, qint32 which, double value, bool major);
-    void drawTick(QPainter& g, qint32 which, double value, qint32 extra);
-    qint32 getRealNumberExtents(QPainter& g, double value, qint32 digits);
+    void tickRepeatsCalc();
+    void drawPaper();
+    void drawBackground();
+    void drawGridLineVer(double x);
+    void drawGridLineHor(double y);
+    void drawPreAxes(qint32 which);
+    void drawPreTick(qint32 which, double value, bool major);
+    void drawTick(qint32 which, double value, qint32 extra);
+    qint32 getRealNumberExtents(const QFontMetrics& fm, double value, qint32 digits);
     void drawPostAxis(QPainter& g, qint32 which);
     void drawPostTick(QPainter& g, qint32 which, double value);
     void drawBounds(QPainter& g);
@@ -154,11 +159,14 @@ private:
     // int(v) of a pixel position: the fraction dropped toward zero; NaN and positions far outside
     // any canvas are clamped to where the painter's float arithmetic is still exact.
     static qint64 pixelTrunc(double v);
-    // Fills a rectangle given in 64-bit pixels, clipped to the picture first, so that no
-    // position far off the canvas reaches the painter's int32 rectangle arithmetic.
-    void fillClipped(QPainter& g, qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr);
-    // Applies a font description to the surface; false when text cannot be drawn (no GUI
-    // application). The QFonts are kept between passes and rebuilt only when a setting changes.
+    // Fills a rectangle given in 64-bit pixels, clipped to the picture (and to the rows below
+    // m_draw_nFillBottom) first, so that no far-off position reaches int32 arithmetic. Through
+    // the surface when it is open, otherwise straight into the pixels.
+    void fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr);
+    // The QFont for a font description, kept between passes and rebuilt only when a setting
+    // changes; null when text cannot be drawn (no GUI application).
+    const QFont* fontGet(const CQVFont& font);
+    // Applies a font description to the surface (font and text colour); false without fonts.
     bool fontApply(QPainter& g, const CQVFont& font);
 
     struct FontCacheEntry {
@@ -168,6 +176,20 @@ private:
     };
     FontCacheEntry m_draw_fontLabels;
     FontCacheEntry m_draw_fontValues;
+    // The widest x-axis number of the last pass and everything it depended on: redrawing the
+    // same view, as every keystroke does, skips measuring all the numbers again.
+    struct NumberWidthMemo {
+        qint64 first = 1;
+        qint64 last = 0;
+        double step = 0;
+        qint32 digits = 0;
+        CQVFont font;
+        int dotsPerMeter = 0;
+        qint32 width = 0;
+        bool valid = false;
+    };
+    NumberWidthMemo m_draw_widestNumber;
+    qint32 m_draw_nFillBottom = 0;
 
     CQVRealPoint m_ptUniCenter;
     CQVRealRect m_rtUni{-100, -100, 100, 100};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // The graph paper's drawing: background, grid, axes and ticks before the caller's curves;
@@ -16,9 +17,11 @@
 // Every view the user can reach must draw in bounded time without undefined behaviour, so:
 // - grid indices are 64-bit and only used while they stay within 2^53 (beyond it doubles no
 //   longer tell neighbouring lines apart), and an axis whose index range holds more lines than
-//   the canvas has pixels (a rounding artefact of degenerate rectangles) gets no lines at all;
+//   the picture has pixels (a rounding artefact of degenerate rectangles) gets no lines at all;
+//   so a pass draws at most width + 2 vertical and height + 2 horizontal lines, as many ticks,
+//   measures at most width + 2 numbers and draws at most as many numbers as ticks;
 // - every real-to-integer conversion of a pixel position is clamped first (pixelTrunc);
-// - rectangles are clipped to the picture in 64-bit arithmetic before they reach the painter;
+// - rectangles are clipped to the picture in 64-bit arithmetic before anything is filled;
 // - thicknesses, font sizes and tick repeats are clamped to ranges where their products fit.
 
 namespace {
@@ -72,8 +75,7 @@ qint32 tickRepeatCalc(double pixels, double pixelSize, double step) {
 
 // The smallest multiple of repeat that is >= first.
 qint64 firstMultiple(qint64 first, qint32 repeat) {
-    const qint64 q = first / repeat;
-    const qint64 m = q * repeat;
+    const qint64 m = first / repeat * repeat;
     return m < first ? m + repeat : m;
 }
 
@@ -93,44 +95,50 @@ void bevelColorsGet(QRgb& dark, QRgb& light) {
     }
 }
 
+// Pixels the fills can write directly: opaque 32-bit words.
+bool isDirectFormat(QImage::Format f) {
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+           f == QImage::Format_ARGB32_Premultiplied;
+}
+
 } // namespace
 
 // passes
 
 void CQVP::drawPre() {
     surfaceEnd();
-    QPainter* surface = surfaceGet();
-    if (!surface) return;
-    QPainter& g = *surface;
-    g.setRenderHint(QPainter::Antialiasing, false);
-    drawBackground(g);
+    if (m_picture.isNull()) return;
+    // A picture of another format than the one pictureRectUpdate makes is filled through the
+    // surface instead.
+    if (!isDirectFormat(m_picture.format()) && !surfaceGet()) return;
+    m_draw_nFillBottom = m_picture.height();
     m_draw_fGridDelta = gridDeltaCalc();
     gridIndicesCalc();
-    tickRepeatsCalc(g);
-    const double step = m_draw_fGridDelta;
-    if (m_bShowGrid) {
-        g.setPen(QPen(QColor(m_clrGrid), thicknessClamp(m_nGridThickness)));
+    tickRepeatsCalc();
+    drawPaper();
+    if (m_bShowAxes) {
+        const double step = m_draw_fGridDelta;
+        drawPreAxes(0);
+        drawPreAxes(1);
         for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd;
-             m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; ++m_draw_nVerGridLineInd)
-            drawGridLineVer(g, double(m_draw_nVerGridLineInd) * step);
+             m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; ++m_draw_nVerGridLineInd) {
+            const qint64 i = m_draw_nVerGridLineInd;
+            if (i != 0) drawPreTick(1, double(i) * step, i % m_draw_nVerticalTickRepeat == 0);
+        }
         for (m_draw_nHorGridLineInd = m_draw_nBottomGridLineInd;
-             m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd; ++m_draw_nHorGridLineInd)
-            drawGridLineHor(g, double(m_draw_nHorGridLineInd) * step);
+             m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd; ++m_draw_nHorGridLineInd) {
+            const qint64 j = m_draw_nHorGridLineInd;
+            if (j != 0) drawPreTick(0, double(j) * step, j % m_draw_nHorizontalTickRepeat == 0);
+        }
     }
-    if (!m_bShowAxes) return;
-    g.setPen(QPen(QColor(m_clrAxes), thicknessClamp(m_nAxesThickness)));
-    drawPreAxes(g, 0);
-    drawPreAxes(g, 1);
-    for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd; m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd;
-         ++m_draw_nVerGridLineInd) {
-        const qint64 i = m_draw_nVerGridLineInd;
-        if (i != 0) drawPreTick(g, 1, double(i) * step, i % m_draw_nVerticalTickRepeat == 0);
-    }
-    for (m_draw_nHorGridLineInd = m_draw_nBottomGridLineInd; m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd;
-         ++m_draw_nHorGridLineInd) {
-        const qint64 j = m_draw_nHorGridLineInd;
-        if (j != 0) drawPreTick(g, 0, double(j) * step, j % m_draw_nHorizontalTickRepeat == 0);
-    }
+    QPainter* g = surfaceGet();
+    if (!g) return;
+    g->setRenderHint(QPainter::Antialiasing, false);
+    // The pen as the lines left it: the axes' colour and thickness, or the grid's.
+    if (m_bShowAxes)
+        g->setPen(QPen(QColor(m_clrAxes), thicknessClamp(m_nAxesThickness)));
+    else if (m_bShowGrid)
+        g->setPen(QPen(QColor(m_clrGrid), thicknessClamp(m_nGridThickness)));
 }
 
 void CQVP::drawPost() {
@@ -165,11 +173,7 @@ void CQVP::drawPost() {
     drawBorder(g);
 }
 
-// background and grid
-
-void CQVP::drawBackground(QPainter& g) {
-    fillClipped(g, 0, 0, m_picture.width(), m_picture.height(), m_clrBackground);
-}
+// grid step, indices and number spacing
 
 double CQVP::gridDeltaCalc() {
     const qint32 minimum = 2 * std::max(thicknessClamp(m_nGridThickness), 1);
@@ -185,63 +189,109 @@ double CQVP::gridDeltaCalc() {
 void CQVP::gridIndicesCalc() {
     const double step = m_draw_fGridDelta;
     // A grid line is at least 1.5 pixels from the next, so a valid range never holds more
-    // lines than the canvas has pixels.
+    // lines than the picture has pixels.
     gridIndexRange(m_rtUni.m_fLeft, m_rtUni.m_fRight, step, qint64(m_picture.width()) + 2,
                    m_draw_nLeftGridLineInd, m_draw_nRightGridLineInd);
     gridIndexRange(m_rtUni.m_fBottom, m_rtUni.m_fTop, step, qint64(m_picture.height()) + 2,
                    m_draw_nBottomGridLineInd, m_draw_nTopGridLineInd);
 }
 
-void CQVP::tickRepeatsCalc(QPainter& g) {
+void CQVP::tickRepeatsCalc() {
     m_draw_nVerticalTickRepeat = 1;
     m_draw_nHorizontalTickRepeat = 1;
     // The repeats only decide which ticks are long and which carry numbers; both need the
     // axes and their numbers shown, and measuring every number is the costly part of a pass.
-    if (!m_bShowAxes || !m_bAxesShowValues || !fontApply(g, m_qvFontAxesValues)) return;
+    const QFont* font = m_bShowAxes && m_bAxesShowValues ? fontGet(m_qvFontAxesValues) : nullptr;
+    if (!font) return;
+    const QFontMetrics fm(*font, &m_picture);
     const double step = m_draw_fGridDelta;
-    qint32 w = 0;
-    for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd; m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd;
-         ++m_draw_nVerGridLineInd)
-        w = std::max(w, getRealNumberExtents(g, double(m_draw_nVerGridLineInd) * step, m_nAxesValuesDigits) +
-                            kNumberGap);
-    m_draw_nVerticalTickRepeat = tickRepeatCalc(w, m_fUniPixelSize, step);
+    NumberWidthMemo& memo = m_draw_widestNumber;
+    if (!memo.valid || memo.first != m_draw_nLeftGridLineInd || memo.last != m_draw_nRightGridLineInd ||
+        memo.step != step || memo.digits != m_nAxesValuesDigits || !(memo.font == m_qvFontAxesValues) ||
+        memo.dotsPerMeter != m_picture.dotsPerMeterX()) {
+        qint32 w = 0;
+        for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd;
+             m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; ++m_draw_nVerGridLineInd)
+            w = std::max(
+                w, getRealNumberExtents(fm, double(m_draw_nVerGridLineInd) * step, m_nAxesValuesDigits));
+        memo = {m_draw_nLeftGridLineInd, m_draw_nRightGridLineInd,  step, m_nAxesValuesDigits,
+                m_qvFontAxesValues,      m_picture.dotsPerMeterX(), w,    true};
+    }
+    const double widest = m_draw_nLeftGridLineInd <= m_draw_nRightGridLineInd ? memo.width + kNumberGap : 0;
+    m_draw_nVerticalTickRepeat = tickRepeatCalc(widest, m_fUniPixelSize, step);
     // Every y number is one line of text high: the same for every index.
-    const qint32 h =
-        m_draw_nBottomGridLineInd <= m_draw_nTopGridLineInd ? g.fontMetrics().ascent() + kNumberGap : 0;
-    m_draw_nHorizontalTickRepeat = tickRepeatCalc(h, m_fUniPixelSize, step);
+    const double high = m_draw_nBottomGridLineInd <= m_draw_nTopGridLineInd ? fm.ascent() + kNumberGap : 0;
+    m_draw_nHorizontalTickRepeat = tickRepeatCalc(high, m_fUniPixelSize, step);
 }
 
-void CQVP::drawGridLineVer(QPainter& g, double x) {
+qint32 CQVP::getRealNumberExtents(const QFontMetrics& fm, double value, qint32 digits) {
+    QString mantissa, exponent;
+    realPartsGet(value, digits, mantissa, exponent);
+    return fm.horizontalAdvance(mantissa) + fm.horizontalAdvance(exponent);
+}
+
+// background and grid
+
+void CQVP::drawPaper() {
+    // The background and the vertical lines cover every row alike: when writing pixels directly
+    // they are drawn into the top row only, which is then copied down, at the cost of one pass
+    // over the picture. The horizontal lines share the vertical ones' colour, so order is moot.
+    const bool rowPattern = !m_g && m_rtWnd.m_nTop <= 0 && qint64(m_rtWnd.m_nBottom) >= m_picture.height();
+    if (rowPattern) m_draw_nFillBottom = 1;
+    drawBackground();
+    const double step = m_draw_fGridDelta;
+    if (m_bShowGrid)
+        for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd;
+             m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; ++m_draw_nVerGridLineInd)
+            drawGridLineVer(double(m_draw_nVerGridLineInd) * step);
+    if (rowPattern) {
+        m_draw_nFillBottom = m_picture.height();
+        uchar* bits = m_picture.bits();
+        const qsizetype bpl = m_picture.bytesPerLine();
+        for (int y = 1; y < m_picture.height(); ++y)
+            std::memcpy(bits + y * bpl, bits, size_t(bpl));
+    }
+    if (m_bShowGrid)
+        for (m_draw_nHorGridLineInd = m_draw_nBottomGridLineInd;
+             m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd; ++m_draw_nHorGridLineInd)
+            drawGridLineHor(double(m_draw_nHorGridLineInd) * step);
+}
+
+void CQVP::drawBackground() {
+    fillClipped(0, 0, m_picture.width(), m_picture.height(), m_clrBackground);
+}
+
+void CQVP::drawGridLineVer(double x) {
     const qint32 t = thicknessClamp(m_nGridThickness);
     const qint64 left = pixelTrunc(mapUniXToWndX(x) - t / 2.0 + 0.5);
-    fillClipped(g, left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrGrid);
+    fillClipped(left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrGrid);
 }
 
-void CQVP::drawGridLineHor(QPainter& g, double y) {
+void CQVP::drawGridLineHor(double y) {
     const qint32 t = thicknessClamp(m_nGridThickness);
     const qint64 top = pixelTrunc(mapUniYToWndY(y) - t / 2.0 + 0.5);
-    fillClipped(g, m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrGrid);
+    fillClipped(m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrGrid);
 }
 
 // axes and ticks
 
-void CQVP::drawPreAxes(QPainter& g, qint32 which) {
+void CQVP::drawPreAxes(qint32 which) {
     const qint32 t = thicknessClamp(m_nAxesThickness);
     if (which == 0) {
         const qint64 top = pixelTrunc(mapUniYToWndY(0) - t / 2.0 + 0.5);
-        fillClipped(g, m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrAxes);
+        fillClipped(m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrAxes);
     } else if (which == 1) {
         const qint64 left = pixelTrunc(mapUniXToWndX(0) - t / 2.0 + 0.5);
-        fillClipped(g, left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrAxes);
+        fillClipped(left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrAxes);
     }
 }
 
-void CQVP::drawPreTick(QPainter& g, qint32 which, double value, bool major) {
+void CQVP::drawPreTick(qint32 which, double value, bool major) {
     if (!m_bShowAxes) return;
-    drawTick(g, which, value, m_bAxesShowValues && major ? kMajorTickExtra : 0);
+    drawTick(which, value, m_bAxesShowValues && major ? kMajorTickExtra : 0);
 }
 
-void CQVP::drawTick(QPainter& g, qint32 which, double value, qint32 extra) {
+void CQVP::drawTick(qint32 which, double value, qint32 extra) {
     const qint64 px = which == 0 ? mapUniXToWndX(0) : mapUniXToWndX(value);
     const qint64 py = which == 0 ? mapUniYToWndY(value) : mapUniYToWndY(0);
     const qint64 t = thicknessClamp(m_nAxesThickness);
@@ -262,17 +312,10 @@ void CQVP::drawTick(QPainter& g, qint32 which, double value, qint32 extra) {
     } else {
         return;
     }
-    fillClipped(g, left, top, right - left, bottom - top, m_clrAxes);
+    fillClipped(left, top, right - left, bottom - top, m_clrAxes);
 }
 
 // labels, numbers, corners and frame
-
-qint32 CQVP::getRealNumberExtents(QPainter& g, double value, qint32 digits) {
-    QString mantissa, exponent;
-    realPartsGet(value, digits, mantissa, exponent);
-    const QFontMetrics fm = g.fontMetrics();
-    return fm.horizontalAdvance(mantissa) + fm.horizontalAdvance(exponent);
-}
 
 void CQVP::drawPostAxis(QPainter& g, qint32 which) {
     if (!fontApply(g, m_qvFontAxesLabels)) return;
@@ -305,30 +348,30 @@ void CQVP::drawPostTick(QPainter& g, qint32 which, double value) {
 void CQVP::drawBounds(QPainter& g) {
     // The exclusive corner B lies one pixel beyond the last column and row; with the focus ring
     // drawn round the canvas both corners move 2 pixels inwards.
-    qint32 inset = m_bCanvasHasFocus ? 2 : 0;
+    const qint32 inset = m_bCanvasHasFocus ? 2 : 0;
     const CQVRealPoint a(mapWndXToUniX(m_rtWnd.m_nLeft + inset), mapWndYToUniY(m_rtWnd.m_nTop + inset));
     const CQVRealPoint b(mapWndXToUniX(m_rtWnd.m_nRight - inset), mapWndYToUniY(m_rtWnd.m_nBottom - inset));
     drawRealPoint(g, a, true, false, 8);
     drawRealPoint(g, b, false, true, 6);
 }
 
-void CQVP::drawBorder(QPainter& g) {
+void CQVP::drawBorder(QPainter&) {
     const qint64 w = m_rtWnd.widthGet();
     const qint64 h = m_rtWnd.heightGet();
     if (m_bShowExportBorder) {
-        fillClipped(g, 0, 0, w, 1, 0x000000);
-        fillClipped(g, 0, h - 1, w, 1, 0x000000);
-        fillClipped(g, 0, 0, 1, h, 0x000000);
-        fillClipped(g, w - 1, 0, 1, h, 0x000000);
+        fillClipped(0, 0, w, 1, 0x000000);
+        fillClipped(0, h - 1, w, 1, 0x000000);
+        fillClipped(0, 0, 1, h, 0x000000);
+        fillClipped(w - 1, 0, 1, h, 0x000000);
     } else if (m_bShowBorder) {
         // Sunken: dark top and left edges, light bottom and right edges, drawn inwards.
         QRgb dark, light;
         bevelColorsGet(dark, light);
         const qint64 n = std::max(thicknessClamp(m_nBorderThickness), 1);
-        fillClipped(g, 0, 0, w, n, dark);
-        fillClipped(g, 0, 0, n, h, dark);
-        fillClipped(g, 1, h - n, w - 1, n, light);
-        fillClipped(g, w - n, 1, n, h - 1, light);
+        fillClipped(0, 0, w, n, dark);
+        fillClipped(0, 0, n, h, dark);
+        fillClipped(1, h - n, w - 1, n, light);
+        fillClipped(w - n, 1, n, h - 1, light);
     }
 }
 
@@ -340,17 +383,25 @@ qint64 CQVP::pixelTrunc(double v) {
     return qint64(v);
 }
 
-void CQVP::fillClipped(QPainter& g, qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr) {
+void CQVP::fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr) {
     const qint64 l = std::max<qint64>(left, 0);
     const qint64 t = std::max<qint64>(top, 0);
     const qint64 r = std::min<qint64>(left + width, m_picture.width());
-    const qint64 b = std::min<qint64>(top + height, m_picture.height());
+    const qint64 b = std::min<qint64>(top + height, m_g ? m_picture.height() : m_draw_nFillBottom);
     if (l >= r || t >= b) return;
-    g.fillRect(int(l), int(t), int(r - l), int(b - t), QColor(clr));
+    if (m_g) {
+        m_g->fillRect(int(l), int(t), int(r - l), int(b - t), QColor(clr));
+        return;
+    }
+    const quint32 pixel = 0xFF000000u | clr;
+    uchar* bits = m_picture.bits();
+    const qsizetype bpl = m_picture.bytesPerLine();
+    for (qint64 y = t; y < b; ++y)
+        std::fill_n(reinterpret_cast<quint32*>(bits + y * bpl) + l, r - l, pixel);
 }
 
-bool CQVP::fontApply(QPainter& g, const CQVFont& font) {
-    if (!guiAvailable()) return false;
+const QFont* CQVP::fontGet(const CQVFont& font) {
+    if (!guiAvailable()) return nullptr;
     FontCacheEntry& entry = &font == &m_qvFontAxesLabels ? m_draw_fontLabels : m_draw_fontValues;
     if (!entry.valid || !(entry.key == font)) {
         QFont f(font.m_strFont);
@@ -361,7 +412,13 @@ bool CQVP::fontApply(QPainter& g, const CQVFont& font) {
         f.setUnderline(font.m_bUnderline);
         entry = {font, f, true};
     }
-    g.setFont(entry.font);
+    return &entry.font;
+}
+
+bool CQVP::fontApply(QPainter& g, const CQVFont& font) {
+    const QFont* f = fontGet(font);
+    if (!f) return false;
+    g.setFont(*f);
     g.setPen(QColor(font.m_clr));
     return true;
 }

@@ -1,0 +1,108 @@
+// One drawing pass of the graph paper (drawPre + drawPost, the surface closed as the window
+// does before copying the picture), against the floor of writing every byte of a picture of
+// the same size once with memset.
+//
+//   bench_drawing --benchmark_filter=...    (runs headless; medians of 9 repetitions)
+
+#include "graphpaper/cqvp.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The graph paper as the main window first shows it: centred on the origin, the square
+// -100 ... 100 fitted into the canvas, default settings. A pixel size above 0 replaces the fit.
+std::unique_ptr<CQVP> paper(int w, int h, double pixelSize) {
+    auto qvp = std::make_unique<CQVP>(w, h);
+    if (pixelSize > 0) qvp->uniPixelSizeUpdate(pixelSize);
+    qvp->uniRectUpdate(CQVIntRect(0, 0, w, h));
+    return qvp;
+}
+
+void drawPass(benchmark::State& state, double pixelSize) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    auto qvp = paper(w, h, pixelSize);
+    for (auto _ : state) {
+        qvp->drawPre();
+        qvp->drawPost();
+        qvp->surfaceEnd();
+        benchmark::DoNotOptimize(qvp->pictureGet().constBits());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * qvp->pictureGet().sizeInBytes());
+}
+
+void BM_DrawPass(benchmark::State& state) {
+    drawPass(state, 0);
+}
+
+// A grid at its densest (lines 2 pixels apart): every vertical line's number is measured.
+void BM_DrawPassDenseGrid(benchmark::State& state) {
+    drawPass(state, 10);
+}
+
+// A new view every pass, as while scrolling: the picture is remade and every number measured.
+void scrollAndDraw(benchmark::State& state, double pixelSize) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    auto qvp = paper(w, h, pixelSize);
+    bool right = true;
+    for (auto _ : state) {
+        if (right)
+            qvp->scrollRight(0.1);
+        else
+            qvp->scrollLeft(0.1);
+        right = !right;
+        qvp->drawPre();
+        qvp->drawPost();
+        qvp->surfaceEnd();
+        benchmark::DoNotOptimize(qvp->pictureGet().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_ScrollAndDraw(benchmark::State& state) {
+    scrollAndDraw(state, 0);
+}
+void BM_ScrollAndDrawDenseGrid(benchmark::State& state) {
+    scrollAndDraw(state, 10);
+}
+
+void BM_MemsetFloor(benchmark::State& state) {
+    QImage img(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
+    for (auto _ : state) {
+        std::memset(img.bits(), 0xFF, size_t(img.sizeInBytes()));
+        benchmark::DoNotOptimize(img.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * img.sizeInBytes());
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Args({666, 350})->Args({1920, 1080});
+    b->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
+} // namespace
+
+BENCHMARK(BM_MemsetFloor)->Apply(sizes);
+BENCHMARK(BM_DrawPass)->Apply(sizes);
+BENCHMARK(BM_DrawPassDenseGrid)->Apply(sizes);
+BENCHMARK(BM_ScrollAndDraw)->Apply(sizes);
+BENCHMARK(BM_ScrollAndDrawDenseGrid)->Apply(sizes);
+
+int main(int argc, char** argv) {
+    // Fonts and the palette need the GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
