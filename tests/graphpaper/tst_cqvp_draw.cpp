@@ -85,6 +85,15 @@ QList<QPair<int, int>> inkRuns(const QImage& img, int top, int bottom, int left,
     return runs;
 }
 
+// Every how many vertical grid lines an x number is drawn, read from the tick lengths of the
+// 400 x 300 paper at its default zoom (7 pixels for a major tick); 7 when no tick within six
+// lines of the origin is major.
+int majorRepeat(const QImage& img, const CQVP& qvp) {
+    for (int i = 1; i <= 6; ++i)
+        if (runThrough(img, qvp.mapUniXToWndX(15.0 * i), qvp.mapUniYToWndY(0), true, kAxes) == 7) return i;
+    return 7;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CQVRealPoint)
@@ -105,6 +114,10 @@ private slots:
     void frame_data();
     void frame();
     void callerDrawsBetweenThePasses();
+    void numberSpacingFollowsSettings_data();
+    void numberSpacingFollowsSettings();
+    void otherPictureFormatsDrawTheSame();
+    void linesStayWithinAnOffsetCanvas();
     void farFromTheOriginTheGridStays();
     void extremeViewsDrawSafely_data();
     void extremeViewsDrawSafely();
@@ -462,6 +475,56 @@ void TestCqvpDraw::callerDrawsBetweenThePasses() {
     img = render(*qvp);
     QCOMPARE(at(img, 200, 100), kAxes);
     QCOMPARE(at(img, 100, 100), kBackground);
+}
+
+void TestCqvpDraw::numberSpacingFollowsSettings_data() {
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("more digits") << 8 << 10;
+    QTest::newRow("larger font") << 2 << 20;
+}
+
+// Wider numbers need more grid steps between them, also when the view itself is unchanged
+// since the last pass.
+void TestCqvpDraw::numberSpacingFollowsSettings() {
+    QFETCH(int, digits);
+    QFETCH(int, fontSize);
+    auto qvp = paper();
+    const int before = majorRepeat(render(*qvp), *qvp);
+    QVERIFY(before < 7);
+    qvp->axesValuesDigitsSet(digits);
+    CQVFont font = qvp->axesValuesFontGet();
+    font.m_nSize = fontSize;
+    qvp->axesValuesFontSet(font);
+    QVERIFY(majorRepeat(render(*qvp), *qvp) > before);
+    qvp->prefsUseDefaults();
+    QCOMPARE(majorRepeat(render(*qvp), *qvp), before);
+}
+
+// A picture of another format is drawn through the surface, with the same result.
+void TestCqvpDraw::otherPictureFormatsDrawTheSame() {
+    auto qvp = paper();
+    qvp->axesShowLabelsSet(false); // flat fills only: text blending may differ between formats
+    qvp->axesThicknessSet(2);
+    const QImage expected = render(*qvp).convertToFormat(QImage::Format_RGB888);
+    qvp->pictureGet() = QImage(kW, kH, QImage::Format_RGB888);
+    const QImage img = render(*qvp);
+    QCOMPARE(img.format(), QImage::Format_RGB888);
+    QCOMPARE(img, expected);
+}
+
+// A canvas rectangle that does not start at the picture's top row: the vertical lines and the
+// vertical axis run from the canvas top only.
+void TestCqvpDraw::linesStayWithinAnOffsetCanvas() {
+    auto qvp = paper();
+    qvp->uniRectUpdate(CQVIntRect(0, 10, kW, kH + 10));
+    qvp->borderVisibleSet(false);
+    const QImage img = render(*qvp);
+    const int x = qvp->mapUniXToWndX(15);
+    QCOMPARE(at(img, x, 5), kBackground);
+    QCOMPARE(at(img, x, 12), kGrid);
+    QCOMPARE(at(img, qvp->mapUniXToWndX(0), 5), kBackground);
+    QCOMPARE(at(img, qvp->mapUniXToWndX(0), 12), kAxes);
 }
 
 // Far from the origin the grid indices outgrow int32 (here about 6.7e10), yet the lines are
