@@ -7,6 +7,10 @@
 #include <cmath>
 #include <limits>
 
+Q_DECLARE_METATYPE(CQVRealPoint)
+Q_DECLARE_METATYPE(CQVRealRect)
+Q_DECLARE_METATYPE(CQVIntRect)
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -320,10 +324,6 @@ private slots:
         QCOMPARE(qvp->uniPixelSizeGet(), 1.0);
     }
 };
-
-Q_DECLARE_METATYPE(CQVRealPoint)
-Q_DECLARE_METATYPE(CQVRealRect)
-Q_DECLARE_METATYPE(CQVIntRect)
 
 QTEST_MAIN(TestCQVP)
 #include "tst_cqvp.moc"
