@@ -45,8 +45,12 @@ CQVP* CQVPWnd::qvpGet() {
     return app ? app->m_qvp.get() : nullptr;
 }
 
-double CQVPWnd::zoomInStepGet() { return std::pow(0.75, 0.2); }
-double CQVPWnd::zoomOutStepGet() { return std::pow(4.0 / 3.0, 0.2); }
+double CQVPWnd::zoomInStepGet() {
+    return std::pow(0.75, 0.2);
+}
+double CQVPWnd::zoomOutStepGet() {
+    return std::pow(4.0 / 3.0, 0.2);
+}
 
 // hooks
 
@@ -82,8 +86,12 @@ void CQVPWnd::zoomAnimate(double step) {
     }
 }
 
-void CQVPWnd::zoomIn() { zoomAnimate(zoomInStepGet()); }
-void CQVPWnd::zoomOut() { zoomAnimate(zoomOutStepGet()); }
+void CQVPWnd::zoomIn() {
+    zoomAnimate(zoomInStepGet());
+}
+void CQVPWnd::zoomOut() {
+    zoomAnimate(zoomOutStepGet());
+}
 
 void CQVPWnd::scrollUp10() {
     if (CQVP* qvp = qvpGet()) qvp->scrollUp(0.1);
@@ -167,7 +175,9 @@ void CQVPWnd::pictureExportRun(const QImage& picture) {
 
 // window events
 
-void CQVPWnd::contentResized() { wndEventResized(); }
+void CQVPWnd::contentResized() {
+    wndEventResized();
+}
 
 void CQVPWnd::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
@@ -212,7 +222,9 @@ void CQVPWnd::wndEventRestore() {
     m_bGraphPaperPropertiesVisiblePreMin = false;
 }
 
-void CQVPWnd::wndEventMaximize() { CQVPWnd::wndEventRestore(); }
+void CQVPWnd::wndEventMaximize() {
+    CQVPWnd::wndEventRestore();
+}
 
 void CQVPWnd::closeEvent(QCloseEvent* event) {
     CQVP* qvp = qvpGet();
@@ -275,8 +287,12 @@ void CQVPWnd::wndMinSizeSet(qint32 w, qint32 h) {
     wndLayoutActivate();
 }
 
-qint32 CQVPWnd::wndMinWidthGet() const { return m_content->minimumWidth(); }
-qint32 CQVPWnd::wndMinHeightGet() const { return m_content->minimumHeight(); }
+qint32 CQVPWnd::wndMinWidthGet() const {
+    return m_content->minimumWidth();
+}
+qint32 CQVPWnd::wndMinHeightGet() const {
+    return m_content->minimumHeight();
+}
 
 void CQVPWnd::wndMaxSizeSet(qint32 w, qint32 h) {
     m_content->setMaximumSize(w, h);

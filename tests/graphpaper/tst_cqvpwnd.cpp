@@ -256,8 +256,9 @@ void TestCQVPWnd::exportHandsOverFramedCanvasPicture() {
     wnd.windowExport();
     QCOMPARE(wnd.m_log, QStringList({"draw(false)", "draw(true)", "export"}));
     QCOMPARE(wnd.m_exported.size(), QSize(kCanvasW, kCanvasH));
-    for (const QPoint p : {QPoint(0, 0), QPoint(kCanvasW - 1, 0), QPoint(0, kCanvasH - 1),
-                           QPoint(kCanvasW - 1, kCanvasH - 1), QPoint(kCanvasW / 2, 0), QPoint(0, kCanvasH / 2)})
+    for (const QPoint p :
+         {QPoint(0, 0), QPoint(kCanvasW - 1, 0), QPoint(0, kCanvasH - 1), QPoint(kCanvasW - 1, kCanvasH - 1),
+          QPoint(kCanvasW / 2, 0), QPoint(0, kCanvasH / 2)})
         QCOMPARE(wnd.m_exported.pixel(p) & 0xFFFFFF, 0x000000u);
     QVERIFY(!qvp()->exportBorderVisibleGet());
     QCOMPARE(wnd.m_sound.playCountGet(), 0);
@@ -312,9 +313,11 @@ void TestCQVPWnd::closeSequence_data() {
     QTest::addColumn<bool>("withPaper");
     QTest::addColumn<bool>("dialogOpen");
     QTest::addColumn<QStringList>("log");
-    QTest::newRow("dialog open") << true << true << QStringList({"prefsWrite", "dlgClose", "aboutClose", "closePost"});
+    QTest::newRow("dialog open") << true << true
+                                 << QStringList({"prefsWrite", "dlgClose", "aboutClose", "closePost"});
     QTest::newRow("dialog closed") << true << false << QStringList({"prefsWrite", "aboutClose", "closePost"});
-    QTest::newRow("no graph paper") << false << true << QStringList({"prefsWrite", "aboutClose", "closePost"});
+    QTest::newRow("no graph paper") << false << true
+                                    << QStringList({"prefsWrite", "aboutClose", "closePost"});
 }
 
 void TestCQVPWnd::closeSequence() {

@@ -31,7 +31,8 @@ private:
 } // namespace
 
 wndSplash::wndSplash(MainWindowShow mainWindowShow)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_mainWindowShow(std::move(mainWindowShow)) {
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+      m_mainWindowShow(std::move(mainWindowShow)) {
     setObjectName(QStringLiteral("wndSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);

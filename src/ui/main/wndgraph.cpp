@@ -91,7 +91,9 @@ void wndGraph::opening() {
     pmTopicInit();
     pmEquationUpdate();
     CQVPWnd::prefsUseDefaults();
-    if (app) app->m_qvp = std::make_unique<CQVP>(canvasPlot->width(), m_bGraphVisible ? canvasPlot->height() : 192);
+    if (app)
+        app->m_qvp =
+            std::make_unique<CQVP>(canvasPlot->width(), m_bGraphVisible ? canvasPlot->height() : 192);
     m_ptUniStart.reset();
     readOnlyFieldSet(editNotes);
     readOnlyFieldSet(editEquation);
@@ -120,7 +122,8 @@ void wndGraph::conceptsInit() {
             std::vector<std::unique_ptr<QSignalBlocker>> quiet;
             if (equ.get() != shown)
                 for (const auto& v : equ->m_variable)
-                    for (QWidget* w : v->ctrlsGet()) quiet.push_back(std::make_unique<QSignalBlocker>(w));
+                    for (QWidget* w : v->ctrlsGet())
+                        quiet.push_back(std::make_unique<QSignalBlocker>(w));
             equ->init();
         }
 }
@@ -292,9 +295,17 @@ void wndGraph::lblNameTemplate_AcceleratorKey(int index) {
     rb->setFocus(Qt::ShortcutFocusReason);
 }
 
-qint32 wndGraph::canvasPlotWidthGet() const { return canvasPlot ? canvasPlot->width() : 0; }
-qint32 wndGraph::canvasPlotHeightGet() const { return canvasPlot ? canvasPlot->height() : 0; }
+qint32 wndGraph::canvasPlotWidthGet() const {
+    return canvasPlot ? canvasPlot->width() : 0;
+}
+qint32 wndGraph::canvasPlotHeightGet() const {
+    return canvasPlot ? canvasPlot->height() : 0;
+}
 
-void wndGraph::wndAboutClose() { wndAbout::closeIfOpen(); }
+void wndGraph::wndAboutClose() {
+    wndAbout::closeIfOpen();
+}
 
-kw::Sound* wndGraph::soundCopyGet() { return res::viewcopy(); }
+kw::Sound* wndGraph::soundCopyGet() {
+    return res::viewcopy();
+}

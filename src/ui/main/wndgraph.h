@@ -80,9 +80,10 @@ public:
     qint32 canvasPlotHeightGet() const override;
     qint32 pmGraphHorListIndexGet() const override;
     void fillOval(QPainter& g, qint32 x, qint32 y) override;
-    void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight, bool& labelAbove) override;
-    void drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal, QRgb colour,
-                   bool showLabel, bool labelRight, bool labelAbove) override;
+    void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
+                           bool& labelAbove) override;
+    void drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
+                   QRgb colour, bool showLabel, bool labelRight, bool labelAbove) override;
     bool graphVisibleGet() const override { return m_bGraphVisible; }
     void draw(bool present) override;
     void uniRectUpdate() override;

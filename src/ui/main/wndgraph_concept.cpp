@@ -30,7 +30,9 @@ CEquation* wndGraph::equationCurrentGet() const {
     return topic && i >= 0 && i < int(topic->m_equation.size()) ? topic->m_equation[i].get() : nullptr;
 }
 
-qint32 wndGraph::pmGraphHorListIndexGet() const { return pmList(3)->currentIndex(); }
+qint32 wndGraph::pmGraphHorListIndexGet() const {
+    return pmList(3)->currentIndex();
+}
 
 // Pop-ups are refilled with their change signal blocked: clearing a combo box reports a change
 // to -1 and adding to an empty one selects its first row, and neither is a choice. The
@@ -41,7 +43,8 @@ void wndGraph::pmTopicInit() {
     {
         const QSignalBlocker block(pmList(1));
         pmList(1)->clear();
-        for (const auto& topic : m_topic) pmList(1)->addItem(topic->titleGet());
+        for (const auto& topic : m_topic)
+            pmList(1)->addItem(topic->titleGet());
         pmList(1)->setCurrentIndex(-1);
     }
     pmList(1)->setCurrentIndex(0);
@@ -53,7 +56,8 @@ void wndGraph::pmEquationUpdate() {
         const QSignalBlocker block(pmList(2));
         pmList(2)->clear();
         if (topic)
-            for (const auto& equ : topic->m_equation) pmList(2)->addItem(equ->m_strTitle);
+            for (const auto& equ : topic->m_equation)
+                pmList(2)->addItem(equ->m_strTitle);
         pmList(2)->setCurrentIndex(-1);
     }
     if (topic) pmList(2)->setCurrentIndex(topic->equationIdxGet());
@@ -124,7 +128,9 @@ void wndGraph::editVariableTemplate_TextChange() {
     if (CEquation* equ = equationCurrentGet()) equ->calc(true);
 }
 
-void wndGraph::editNotesUpdate(const QString& text) { editNotes->setPlainText(text); }
+void wndGraph::editNotesUpdate(const QString& text) {
+    editNotes->setPlainText(text);
+}
 
 void wndGraph::pmGraphHorUpdate(CEquation& equ) {
     qint32 remembered = -1;
@@ -139,7 +145,8 @@ void wndGraph::pmGraphHorUpdate(CEquation& equ) {
         }
         pmList(3)->setCurrentIndex(-1);
     }
-    if (remembered >= 0 && remembered < qint32(equ.m_variable.size()) - 1) pmList(3)->setCurrentIndex(remembered);
+    if (remembered >= 0 && remembered < qint32(equ.m_variable.size()) - 1)
+        pmList(3)->setCurrentIndex(remembered);
 }
 
 void wndGraph::pmList_Change(int index) {

@@ -54,8 +54,7 @@ void wndGraph::wndLayoutFixedControls() {
         lblPMList(i)->resize(lblWidth, lblPMList(i)->height());
         pmList(i)->resize(m_nGBWidth - 2 - lblWidth, pmList(i)->height());
     }
-    const qint32 pmTop =
-        kMargin + qint32((64.0 - (pmList(1)->height() + kMargin + pmList(2)->height())) / 2);
+    const qint32 pmTop = kMargin + qint32((64.0 - (pmList(1)->height() + kMargin + pmList(2)->height())) / 2);
     pmList(1)->move(kMargin + lblWidth + 2, pmTop);
     lblPMList(1)->move(kMargin, pmTop + 2);
     pmList(2)->move(pmList(1)->x(), pmTop + pmList(1)->height() + kMargin);
@@ -91,7 +90,8 @@ void wndGraph::wndLayoutFixedControls() {
 
     pmList(3)->setGeometry(wndWidthGet() - kMargin - 192, toolbarTop, 192, pmList(3)->height());
     const qint32 lbl3Width = QVUtils::lblWidthCalc(nullptr, lblPMList(3));
-    lblPMList(3)->setGeometry(pmList(3)->x() - 2 - lbl3Width, toolbarTop + 2, lbl3Width, lblPMList(3)->height());
+    lblPMList(3)->setGeometry(pmList(3)->x() - 2 - lbl3Width, toolbarTop + 2, lbl3Width,
+                              lblPMList(3)->height());
 
     sbHor->resize(sbHor->width(), 16);
     sbVer->resize(16, sbVer->height());
@@ -117,7 +117,8 @@ void wndGraph::wndEventResized() {
         m_bGraphVisible ? std::max(h - canvasPlot->y() - kMargin - sbHor->height(), 1) : kHiddenCanvasHeight;
     canvasPlot->resize(w - 28 - sbVer->width(), canvasHeight);
     sbHor->setGeometry(kMargin, canvasPlot->geometry().bottom() + 1, canvasPlot->width(), sbHor->height());
-    sbVer->setGeometry(canvasPlot->geometry().right() + 1, canvasPlot->y(), sbVer->width(), canvasPlot->height());
+    sbVer->setGeometry(canvasPlot->geometry().right() + 1, canvasPlot->y(), sbVer->width(),
+                       canvasPlot->height());
 
     if (qvpGet()) {
         uniRectUpdate();
@@ -133,7 +134,8 @@ void wndGraph::wndEventRestore() {
 }
 
 void wndGraph::graphCtrlsVisibleUpdate(bool visible) {
-    for (int i = 1; i <= kBBGraphCount; ++i) bbGraph(i)->setVisible(visible);
+    for (int i = 1; i <= kBBGraphCount; ++i)
+        bbGraph(i)->setVisible(visible);
     for (QWidget* w : std::initializer_list<QWidget*>{pmList(3), lblPMList(3), canvasPlot, sbHor, sbVer})
         w->setVisible(visible);
 }

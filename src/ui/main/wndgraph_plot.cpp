@@ -30,10 +30,14 @@ struct ToolbarButton {
 
 // The graph toolbar, button 1 to 8.
 const ToolbarButton kToolbar[wndGraph::kBBGraphCount] = {
-    {"Export Graph", res::iconexportimagemac, false}, {"Print Graph", res::iconprint, false},
-    {"Copy Graph", res::iconcopy, false},             {"Best Fit", res::iconbestfit, false},
-    {"Zoom In", res::iconzoomin, false},              {"Zoom Out", res::iconzoomout, false},
-    {"Toggle Axes", res::iconaxes, true},             {"Toggle Grid", res::icongrid, true},
+    {"Export Graph", res::iconexportimagemac, false},
+    {"Print Graph", res::iconprint, false},
+    {"Copy Graph", res::iconcopy, false},
+    {"Best Fit", res::iconbestfit, false},
+    {"Zoom In", res::iconzoomin, false},
+    {"Zoom Out", res::iconzoomout, false},
+    {"Toggle Axes", res::iconaxes, true},
+    {"Toggle Grid", res::icongrid, true},
 };
 
 } // namespace
@@ -57,7 +61,8 @@ void wndGraph::fillOval(QPainter& g, qint32 x, qint32 y) {
     g.fillRect(x - 1, y - 1, 2, 2, g.pen().color());
 }
 
-void wndGraph::labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight, bool& labelAbove) {
+void wndGraph::labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
+                                 bool& labelAbove) {
     if (point.m_fX < 0) {
         labelRight = false;
         labelAbove = nextY > point.m_fY;
@@ -86,7 +91,8 @@ void wndGraph::drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVert
         g.drawEllipse(x - half, y - half, 7, 7);
         g.setPen(QPen(clr, 1));
     }
-    if (showLabel && !(point.m_fX == 0 && point.m_fY == 0)) qvp->drawRealPoint(g, point, labelRight, labelAbove, 4);
+    if (showLabel && !(point.m_fX == 0 && point.m_fY == 0))
+        qvp->drawRealPoint(g, point, labelRight, labelAbove, 4);
 }
 
 void wndGraph::uniRectUpdate() {
@@ -99,7 +105,9 @@ void wndGraph::bestFitCalc() {
 
 // showing and hiding the graph
 
-QString wndGraph::graphMemoryMessageGet() { return QStringLiteral("Not enough memory to display graph."); }
+QString wndGraph::graphMemoryMessageGet() {
+    return QStringLiteral("Not enough memory to display graph.");
+}
 
 void wndGraph::graphMemoryMessageShow() {
     QMessageBox::warning(this, windowTitle(), graphMemoryMessageGet());
@@ -187,17 +195,28 @@ void wndGraph::bbGraph_Action(int index) {
     bbGraph(index)->setToolTip(QString::fromLatin1(kToolbar[index - 1].helpTag));
     CQVP* qvp = qvpGet();
     switch (index) {
-    case 1: windowExport(); break;
-    case 3: windowCopy(); break;
-    case 4: bestFit(); break;
-    case 5: zoomIn(); break;
-    case 6: zoomOut(); break;
+    case 1:
+        windowExport();
+        break;
+    case 3:
+        windowCopy();
+        break;
+    case 4:
+        bestFit();
+        break;
+    case 5:
+        zoomIn();
+        break;
+    case 6:
+        zoomOut();
+        break;
     case 7:
         if (qvp && bbGraph(7)->isChecked() != qvp->axesVisibleGet()) axesToggle();
         break;
     case 8:
         if (qvp && bbGraph(8)->isChecked() != qvp->gridVisibleGet()) gridToggle();
         break;
-    default: break; // 2, printing, belongs to the print commands
+    default:
+        break; // 2, printing, belongs to the print commands
     }
 }

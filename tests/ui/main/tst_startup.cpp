@@ -12,7 +12,9 @@
 namespace {
 
 // What the program's start-up hands the splash window.
-void mainWindowShow() { wndGraph::instanceGet()->show(); }
+void mainWindowShow() {
+    wndGraph::instanceGet()->show();
+}
 
 void mainWindowDispose() {
     if (wndGraph* wnd = wndGraph::instanceGet(false)) wnd->close();

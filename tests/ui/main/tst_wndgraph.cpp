@@ -27,11 +27,14 @@ void pmChoose(QComboBox* pm, const QString& text) {
     QVERIFY2(pm->findText(text) >= 0, qPrintable(text));
     pm->setFocus();
     QTest::keyClick(pm, Qt::Key_Home);
-    for (int i = 0; i < pm->count() && pm->currentText() != text; ++i) QTest::keyClick(pm, Qt::Key_Down);
+    for (int i = 0; i < pm->count() && pm->currentText() != text; ++i)
+        QTest::keyClick(pm, Qt::Key_Down);
     QCOMPARE(pm->currentText(), text);
 }
 
-void radioClick(QRadioButton* rb) { QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(6, rb->height() / 2)); }
+void radioClick(QRadioButton* rb) {
+    QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(6, rb->height() / 2));
+}
 
 void typeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
@@ -42,11 +45,14 @@ void typeInto(QLineEdit* edit, const QString& text) {
 
 QStringList pmItems(QComboBox* pm) {
     QStringList items;
-    for (int i = 0; i < pm->count(); ++i) items << pm->itemText(i);
+    for (int i = 0; i < pm->count(); ++i)
+        items << pm->itemText(i);
     return items;
 }
 
-QRgb baseColour(QWidget* w) { return w->palette().color(QPalette::Base).rgb() & 0xFFFFFF; }
+QRgb baseColour(QWidget* w) {
+    return w->palette().color(QPalette::Base).rgb() & 0xFFFFFF;
+}
 
 const QString kTopic1 = QStringLiteral("Kinematics in One Dimension");
 const QString kTopic3 = QStringLiteral("Forces and Newton's Laws of Motion");
@@ -133,7 +139,8 @@ void TestWndGraph::opensAt710x301WithFirstConceptFocused() {
     // Exactly the first concept's rows are on screen, its last variable calculated.
     CEquation* first = equation(kTopic1, kDisplacement);
     int shown = 0;
-    for (QGroupBox* gb : m_wnd->contentGet()->findChildren<QGroupBox*>()) shown += gb->isVisible();
+    for (QGroupBox* gb : m_wnd->contentGet()->findChildren<QGroupBox*>())
+        shown += gb->isVisible();
     QCOMPARE(shown, 1);
     QVERIFY(first->m_gb->isVisible());
     QVERIFY(first->m_variable.back()->m_rb->isChecked());
@@ -155,16 +162,17 @@ void TestWndGraph::controlsAreCreatedInOrder() {
     for (QObject* o : m_wnd->contentGet()->children())
         if (!o->objectName().isEmpty() && (names.isEmpty() || names.last() != o->objectName()))
             names << o->objectName();
-    const QStringList expected = {"lblPMList_1", "pmList_1",    "lblPMList_2", "pmList_2", "canvasEquation",
-                                  "gbEquation",  "editNotes",   "editEquation", "bbShowGraph", "bbGraph_1",
-                                  "bbGraph_2",   "bbGraph_3",   "bbGraph_4",    "bbGraph_5", "bbGraph_6",
-                                  "bbGraph_7",   "bbGraph_8",   "lblPMList_3",  "pmList_3",  "sbHor",
+    const QStringList expected = {"lblPMList_1", "pmList_1",  "lblPMList_2",  "pmList_2",    "canvasEquation",
+                                  "gbEquation",  "editNotes", "editEquation", "bbShowGraph", "bbGraph_1",
+                                  "bbGraph_2",   "bbGraph_3", "bbGraph_4",    "bbGraph_5",   "bbGraph_6",
+                                  "bbGraph_7",   "bbGraph_8", "lblPMList_3",  "pmList_3",    "sbHor",
                                   "sbVer",       "canvasPlot"};
     QCOMPARE(names, expected);
     // 33 concepts, each with its own group box; every row's four controls inside it.
     QCOMPARE(m_wnd->contentGet()->findChildren<QGroupBox*>(QStringLiteral("gbEquation")).size(), 33);
     CVariable* v = row(kTopic3, kWeight, 1);
-    for (QWidget* w : v->ctrlsGet()) QCOMPARE(w->parentWidget(), equation(kTopic3, kWeight)->m_gb);
+    for (QWidget* w : v->ctrlsGet())
+        QCOMPARE(w->parentWidget(), equation(kTopic3, kWeight)->m_gb);
     QCOMPARE(v->m_rb->objectName(), QStringLiteral("rbVariable"));
     QCOMPARE(v->m_edit->objectName(), QStringLiteral("editVariable"));
     QVERIFY(m_wnd->bbGraph(7)->isCheckable() && m_wnd->bbGraph(8)->isCheckable());
@@ -305,8 +313,7 @@ void TestWndGraph::errorWordBecomesZeroWhenEntered() {
 void TestWndGraph::horizontalAxisList() {
     conceptChoose(kTopic3, kWeight);
     // The calculated weight is missing; the constant is listed.
-    QCOMPARE(pmItems(m_wnd->pmList(3)),
-             QStringList({"Acceleration Due To Gravity (g)", "Mass (m)"}));
+    QCOMPARE(pmItems(m_wnd->pmList(3)), QStringList({"Acceleration Due To Gravity (g)", "Mass (m)"}));
     QCOMPARE(m_wnd->pmList(3)->currentIndex(), 1);
     QCOMPARE(m_wnd->qvpGet()->axesLabelHorizontalGet(), QStringLiteral("Mass (m)"));
     QCOMPARE(m_wnd->qvpGet()->axesLabelVerticalGet(), QStringLiteral("Weight (w)"));
@@ -336,7 +343,8 @@ void TestWndGraph::conceptWithoutVariables() {
     pmChoose(m_wnd->pmList(2), kFreeFall);
     CEquation* ff = equation(kTopic1, kFreeFall);
     QVERIFY(!ff->m_gb->isVisible());
-    for (QGroupBox* gb : m_wnd->contentGet()->findChildren<QGroupBox*>()) QVERIFY(!gb->isVisible());
+    for (QGroupBox* gb : m_wnd->contentGet()->findChildren<QGroupBox*>())
+        QVERIFY(!gb->isVisible());
     QCOMPARE(m_wnd->canvasEquation->pictureGet(), *res::equ_no_specific_equation());
     QCOMPARE(m_wnd->editNotes->toPlainText(), ff->m_strNotes);
     QCOMPARE(m_wnd->pmList(3)->count(), 0);
@@ -461,12 +469,18 @@ void TestWndGraph::equationFrameAndDrag() {
 void TestWndGraph::strRBToPM_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
-    QTest::newRow("accelerator inside") << "Apparent &weight (w):" << "Apparent Weight (w)";
-    QTest::newRow("accelerator first") << "&Initial position (xi):" << "Initial Position (xi)";
-    QTest::newRow("its own result") << "Mass (m)" << "Mass (m)";
-    QTest::newRow("bare y") << "y" << "Y";
-    QTest::newRow("no symbol") << "net force:" << "Net Force:";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("accelerator inside") << "Apparent &weight (w):"
+                                        << "Apparent Weight (w)";
+    QTest::newRow("accelerator first") << "&Initial position (xi):"
+                                       << "Initial Position (xi)";
+    QTest::newRow("its own result") << "Mass (m)"
+                                    << "Mass (m)";
+    QTest::newRow("bare y") << "y"
+                            << "Y";
+    QTest::newRow("no symbol") << "net force:"
+                               << "Net Force:";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestWndGraph::strRBToPM() {
