@@ -164,8 +164,7 @@ void wndGraphPaperProperties::axesLabelsUpdate() {
     {
         const QSignalBlocker blockHor(w->editAxesLabelHor);
         const QSignalBlocker blockVer(w->editAxesLabelVer);
-        w->editAxesLabelHor->setText(qvp->axesLabelHorizontalGet());
-        w->editAxesLabelVer->setText(qvp->axesLabelVerticalGet());
+        w->labelFieldsSet(qvp);
     }
     w->ctrlsAvailUpdate();
 }
@@ -372,8 +371,7 @@ void wndGraphPaperProperties::ctrlsUpdate() {
     ctrlAxesThicknessUpdate();
     QVUtils::bbIconUpdate(bbAxesColor, qvp->axesColorGet());
     cbAxesShowLabels->setChecked(qvp->axesShowLabelsGet());
-    editAxesLabelHor->setText(qvp->axesLabelHorizontalGet());
-    editAxesLabelVer->setText(qvp->axesLabelVerticalGet());
+    labelFieldsSet(qvp);
     cbAxesShowValues->setChecked(qvp->axesShowValuesGet());
     const qint32 digits = qvp->axesValuesDigitsGet();
     if (digits >= 1 && digits <= kDigitsCount) pmAxesValuesDigits->setCurrentIndex(digits - 1);
@@ -382,6 +380,14 @@ void wndGraphPaperProperties::ctrlsUpdate() {
     editGridSpacing->setText(kw::Str(qvp->gridSpacingGet()));
     QVUtils::bbIconUpdate(bbGridColor, qvp->gridColorGet());
     QVUtils::bbIconUpdate(bbBackgroundColor, qvp->backgroundColorGet());
+}
+
+void wndGraphPaperProperties::labelFieldsSet(const CQVP* qvp) {
+    editAxesLabelHor->setText(qvp->axesLabelHorizontalGet());
+    editAxesLabelVer->setText(qvp->axesLabelVerticalGet());
+    // A label longer than its field shows from its start.
+    editAxesLabelHor->setCursorPosition(0);
+    editAxesLabelVer->setCursorPosition(0);
 }
 
 void wndGraphPaperProperties::ctrlAxesThicknessUpdate() {
@@ -525,6 +531,14 @@ void wndGraphPaperProperties::wndMinSizeUpdate() {
     row = backTop + groupRowOffset(gbBackground);
     placeAt(bbBackgroundColor, groupLeft + groupW - bbBackgroundColor->width() - 10, row);
     gbBackground->resize(groupW, row + bbBackgroundColor->height() - backTop + 10);
+
+    // The font buttons are never shown: the label fields take their room as well, so that a
+    // plotted variable's name fits in them.
+    if (bbAxesLabelsFont->isHidden()) {
+        const int labelFieldW = colorLeft + bbAxesColor->width() - colField;
+        editAxesLabelHor->resize(labelFieldW, editAxesLabelHor->height());
+        editAxesLabelVer->resize(labelFieldW, editAxesLabelVer->height());
+    }
 
     const int defaultsTop = backTop + gbBackground->height() + 10;
     placeAt(bbUseDefaults, groupLeft, defaultsTop);

@@ -118,6 +118,7 @@ private:
     void ctrlsSizeDesign();
     void ctrlsConnect();
     void swatchesUpdate();
+    void labelFieldsSet(const CQVP* qvp);
     // The owner renders the plot anew with the changed setting.
     void redraw();
     // The colour procedure around the platform's colour chooser, for one of the three colours.

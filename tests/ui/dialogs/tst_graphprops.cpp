@@ -322,6 +322,9 @@ void TestGraphProps::layoutFollowsTextWidths() {
         QCOMPARE(w->x(), fieldCol);
     for (QCheckBox* cb : {dlg->cbShowAxes, dlg->cbAxesShowLabels, dlg->cbAxesShowValues})
         QVERIFY(labelCol >= cb->geometry().right() + 1 + 10);
+    // With the font buttons hidden, the label fields reach as far as the colour button.
+    QCOMPARE(dlg->editAxesLabelHor->geometry().right(), dlg->bbAxesColor->geometry().right());
+    QCOMPARE(dlg->editAxesLabelVer->width(), dlg->editAxesLabelHor->width());
 
     // Within each group, below its title, no two controls overlap; the groups stack with
     // 10-pixel gaps and the window closes 10 pixels round them.
@@ -695,10 +698,12 @@ void TestGraphProps::axisLabelsFromMainWindow() {
     wndGraphPaperProperties* dlg = dlgOpen();
     QVERIFY(dlg);
     const int draws = m_wnd->m_nDraws;
-    qvp().axesLabelHorizontalDefaultSet(QStringLiteral("Mass"));
-    qvp().axesLabelHorizontalSet(QStringLiteral("Mass"));
+    const QString label = QStringLiteral("Final Position of the Second Object (xf)");
+    qvp().axesLabelHorizontalDefaultSet(label);
+    qvp().axesLabelHorizontalSet(label);
     wndGraphPaperProperties::axesLabelsUpdate();
-    QCOMPARE(dlg->editAxesLabelHor->text(), QStringLiteral("Mass"));
+    QCOMPARE(dlg->editAxesLabelHor->text(), label);
+    QCOMPARE(dlg->editAxesLabelHor->cursorPosition(), 0); // a long name shows from its start
     QCOMPARE(dlg->editAxesLabelVer->text(), QStringLiteral("y"));
     QCOMPARE(m_wnd->m_nDraws, draws); // the main window redraws itself
 }
