@@ -3,12 +3,14 @@
 #include "graphpaper/qvtypes.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <QString>
 
 #include <memory>
 
-class QFontMetrics;
+class QPaintDevice;
 class QPainter;
 
 // The graph paper: which world rectangle is visible in the plot canvas, the mapping between
@@ -151,7 +153,8 @@ private:
     void drawPreAxes(qint32 which);
     void drawPreTick(qint32 which, double value, bool major);
     void drawTick(qint32 which, double value, qint32 extra);
-    qint32 getRealNumberExtents(const QFontMetrics& fm, double value, qint32 digits);
+    struct CachedFont;
+    qint32 getRealNumberExtents(CachedFont& font, double value, qint32 digits);
     void drawPostAxis(QPainter& g, qint32 which);
     void drawPostTick(QPainter& g, qint32 which, double value);
     void drawBounds(QPainter& g);
@@ -163,19 +166,38 @@ private:
     // m_draw_nFillBottom) first, so that no far-off position reaches int32 arithmetic. Through
     // the surface when it is open, otherwise straight into the pixels.
     void fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr);
-    // The QFont for a font description, kept between passes and rebuilt only when a setting
-    // changes; null when text cannot be drawn (no GUI application).
-    const QFont* fontGet(const CQVFont& font);
-    // Applies a font description to the surface (font and text colour); false without fonts.
-    bool fontApply(QPainter& g, const CQVFont& font);
 
-    struct FontCacheEntry {
+    // Text. Fonts are kept between passes with the texts lately measured or drawn in them, each
+    // with its width and its laid-out glyphs: axis numbers repeat from pass to pass, and shaping
+    // them again is most of the cost of the text. A font is rebuilt, and its texts forgotten,
+    // when its description or the picture's resolution changes.
+    struct CachedText {
+        qint32 width = 0;
+        QStaticText glyphs;
+        bool laidOut = false;
+    };
+    struct CachedFont {
         CQVFont key;
         QFont font;
+        int dpiX = 0;
+        int dpiY = 0;
+        qint32 ascent = 0;
+        qint32 height = 0;
+        QHash<QString, CachedText> texts;
         bool valid = false;
     };
-    FontCacheEntry m_draw_fontLabels;
-    FontCacheEntry m_draw_fontValues;
+    // The cached font for a description on a device; null when text cannot be drawn (no GUI
+    // application).
+    CachedFont* fontGet(const CQVFont& font, const QPaintDevice& device);
+    // fontGet, then the font and its text colour applied to the surface.
+    CachedFont* fontApply(QPainter& g, const CQVFont& font);
+    CachedText& textGet(CachedFont& font, const QString& text);
+    qint32 textWidth(CachedFont& font, const QString& text);
+    // Draws text with its left end and baseline at (x, baseline), clamped like every position.
+    void textDraw(QPainter& g, CachedFont& font, double x, double baseline, const QString& text);
+
+    CachedFont m_draw_fontLabels;
+    CachedFont m_draw_fontValues;
     // The widest x-axis number of the last pass and everything it depended on: redrawing the
     // same view, as every keystroke does, skips measuring all the numbers again.
     struct NumberWidthMemo {

@@ -201,9 +201,8 @@ void CQVP::tickRepeatsCalc() {
     m_draw_nHorizontalTickRepeat = 1;
     // The repeats only decide which ticks are long and which carry numbers; both need the
     // axes and their numbers shown, and measuring every number is the costly part of a pass.
-    const QFont* font = m_bShowAxes && m_bAxesShowValues ? fontGet(m_qvFontAxesValues) : nullptr;
+    CachedFont* font = m_bShowAxes && m_bAxesShowValues ? fontGet(m_qvFontAxesValues, m_picture) : nullptr;
     if (!font) return;
-    const QFontMetrics fm(*font, &m_picture);
     const double step = m_draw_fGridDelta;
     NumberWidthMemo& memo = m_draw_widestNumber;
     if (!memo.valid || memo.first != m_draw_nLeftGridLineInd || memo.last != m_draw_nRightGridLineInd ||
@@ -213,21 +212,21 @@ void CQVP::tickRepeatsCalc() {
         for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd;
              m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; ++m_draw_nVerGridLineInd)
             w = std::max(
-                w, getRealNumberExtents(fm, double(m_draw_nVerGridLineInd) * step, m_nAxesValuesDigits));
+                w, getRealNumberExtents(*font, double(m_draw_nVerGridLineInd) * step, m_nAxesValuesDigits));
         memo = {m_draw_nLeftGridLineInd, m_draw_nRightGridLineInd,  step, m_nAxesValuesDigits,
                 m_qvFontAxesValues,      m_picture.dotsPerMeterX(), w,    true};
     }
     const double widest = m_draw_nLeftGridLineInd <= m_draw_nRightGridLineInd ? memo.width + kNumberGap : 0;
     m_draw_nVerticalTickRepeat = tickRepeatCalc(widest, m_fUniPixelSize, step);
     // Every y number is one line of text high: the same for every index.
-    const double high = m_draw_nBottomGridLineInd <= m_draw_nTopGridLineInd ? fm.ascent() + kNumberGap : 0;
+    const double high = m_draw_nBottomGridLineInd <= m_draw_nTopGridLineInd ? font->ascent + kNumberGap : 0;
     m_draw_nHorizontalTickRepeat = tickRepeatCalc(high, m_fUniPixelSize, step);
 }
 
-qint32 CQVP::getRealNumberExtents(const QFontMetrics& fm, double value, qint32 digits) {
+qint32 CQVP::getRealNumberExtents(CachedFont& font, double value, qint32 digits) {
     QString mantissa, exponent;
     realPartsGet(value, digits, mantissa, exponent);
-    return fm.horizontalAdvance(mantissa) + fm.horizontalAdvance(exponent);
+    return textWidth(font, mantissa) + textWidth(font, exponent);
 }
 
 // background and grid
@@ -318,19 +317,16 @@ void CQVP::drawTick(qint32 which, double value, qint32 extra) {
 // labels, numbers, corners and frame
 
 void CQVP::drawPostAxis(QPainter& g, qint32 which) {
-    if (!fontApply(g, m_qvFontAxesLabels)) return;
-    const QFontMetrics fm = g.fontMetrics();
+    CachedFont* font = fontApply(g, m_qvFontAxesLabels);
+    if (!font) return;
     const double t = thicknessClamp(m_nAxesThickness);
     if (which == 0) {
         const QString& label = m_strAxesLabelHorizontal;
-        const qint64 x = qint64(m_rtWnd.m_nRight) - fm.horizontalAdvance(label) - 4;
-        const qint64 y = pixelTrunc(mapUniYToWndY(0) - t / 2 - 4);
-        g.drawText(QPoint(int(pixelTrunc(double(x))), int(y)), label);
+        const double x = double(m_rtWnd.m_nRight) - textWidth(*font, label) - 4;
+        textDraw(g, *font, x, mapUniYToWndY(0) - t / 2 - 4, label);
     } else if (which == 1) {
         const QString& label = m_strAxesLabelVertical;
-        const qint64 x = pixelTrunc(mapUniXToWndX(0) + t / 2 + 4);
-        const qint64 y = qint64(m_rtWnd.m_nTop) + fm.height() + 4;
-        g.drawText(QPoint(int(x), int(pixelTrunc(double(y)))), label);
+        textDraw(g, *font, mapUniXToWndX(0) + t / 2 + 4, double(m_rtWnd.m_nTop) + font->height + 4, label);
     }
 }
 
@@ -400,25 +396,62 @@ void CQVP::fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRg
         std::fill_n(reinterpret_cast<quint32*>(bits + y * bpl) + l, r - l, pixel);
 }
 
-const QFont* CQVP::fontGet(const CQVFont& font) {
+CQVP::CachedFont* CQVP::fontGet(const CQVFont& font, const QPaintDevice& device) {
     if (!guiAvailable()) return nullptr;
-    FontCacheEntry& entry = &font == &m_qvFontAxesLabels ? m_draw_fontLabels : m_draw_fontValues;
-    if (!entry.valid || !(entry.key == font)) {
+    CachedFont& entry = &font == &m_qvFontAxesLabels ? m_draw_fontLabels : m_draw_fontValues;
+    const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
+    if (!entry.valid || !(entry.key == font) || entry.dpiX != dpiX || entry.dpiY != dpiY) {
         QFont f(font.m_strFont);
         f.setBold(font.boldGet());
         f.setItalic(font.m_bItalic);
         // Sizes outside what a font dialog offers are clamped rather than refused.
         f.setPointSize(std::clamp(font.m_nSize, 1, 1000));
         f.setUnderline(font.m_bUnderline);
-        entry = {font, f, true};
+        // Resolved for the device drawn on, so that measured widths match the glyphs drawn.
+        entry.font = QFont(f, &device);
+        const QFontMetrics fm(entry.font);
+        entry.key = font;
+        entry.dpiX = dpiX;
+        entry.dpiY = dpiY;
+        entry.ascent = fm.ascent();
+        entry.height = fm.height();
+        entry.texts.clear();
+        entry.valid = true;
     }
-    return &entry.font;
+    return &entry;
 }
 
-bool CQVP::fontApply(QPainter& g, const CQVFont& font) {
-    const QFont* f = fontGet(font);
-    if (!f) return false;
-    g.setFont(*f);
+CQVP::CachedFont* CQVP::fontApply(QPainter& g, const CQVFont& font) {
+    CachedFont* f = g.device() ? fontGet(font, *g.device()) : nullptr;
+    if (!f) return nullptr;
+    g.setFont(f->font);
     g.setPen(QColor(font.m_clr));
-    return true;
+    return f;
+}
+
+CQVP::CachedText& CQVP::textGet(CachedFont& font, const QString& text) {
+    auto it = font.texts.find(text);
+    if (it != font.texts.end()) return *it;
+    // Enough for every number of a full-screen pass and its neighbours; beyond that start afresh.
+    constexpr qsizetype kMaxTexts = 4096;
+    if (font.texts.size() >= kMaxTexts) font.texts.clear();
+    CachedText& t = font.texts[text];
+    t.width = QFontMetrics(font.font).horizontalAdvance(text);
+    return t;
+}
+
+qint32 CQVP::textWidth(CachedFont& font, const QString& text) {
+    return text.isEmpty() ? 0 : textGet(font, text).width;
+}
+
+void CQVP::textDraw(QPainter& g, CachedFont& font, double x, double baseline, const QString& text) {
+    if (text.isEmpty()) return;
+    CachedText& t = textGet(font, text);
+    if (!t.laidOut) {
+        t.glyphs = QStaticText(text);
+        t.glyphs.setTextFormat(Qt::PlainText);
+        t.laidOut = true;
+    }
+    // A laid-out text is placed by its top-left corner: the baseline less the ascent.
+    g.drawStaticText(int(pixelTrunc(x)), int(pixelTrunc(baseline) - font.ascent), t.glyphs);
 }

@@ -1,6 +1,5 @@
 #include "graphpaper/cqvp.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -76,18 +75,17 @@ void CQVP::drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value,
     if (orientation != 0 && orientation != 1) return;
     QString text, raised;
     realDisplayGet(value, digits, text, raised);
-    if (!fontApply(g, m_qvFontAxesValues)) return;
-    const QFontMetrics fm = g.fontMetrics();
-    const int textWidth = fm.horizontalAdvance(text);
-    const double w = textWidth + (raised.isEmpty() ? 0 : fm.horizontalAdvance(raised));
-    const double ascent = fm.ascent();
+    CachedFont* font = fontApply(g, m_qvFontAxesValues);
+    if (!font) return;
+    const qint32 textW = textWidth(*font, text);
+    const double w = textW + textWidth(*font, raised);
+    const double ascent = font->ascent;
     // Under the horizontal axis the number is centred on the anchor and hangs below it; left of
     // the vertical axis it ends at the anchor and is centred on it vertically.
     const double left = orientation == 0 ? anchor.m_fX - w / 2 : anchor.m_fX - w;
     const double baseline = orientation == 0 ? anchor.m_fY + ascent : anchor.m_fY + ascent / 2;
-    g.drawText(QPoint(int(pixelTrunc(left)), int(pixelTrunc(baseline))), text);
-    if (!raised.isEmpty())
-        g.drawText(QPoint(int(pixelTrunc(left + textWidth)), int(pixelTrunc(baseline - kRaise))), raised);
+    textDraw(g, *font, left, baseline, text);
+    textDraw(g, *font, left + textW, baseline - kRaise, raised);
 }
 
 void CQVP::drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight, bool labelAbove,
@@ -95,37 +93,36 @@ void CQVP::drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight
     QString tx, rx, ty, ry;
     realDisplayGet(point.m_fX, m_nAxesValuesDigits, tx, rx);
     realDisplayGet(point.m_fY, m_nAxesValuesDigits, ty, ry);
-    if (!fontApply(g, m_qvFontAxesValues)) return;
-    const QFontMetrics fm = g.fontMetrics();
+    CachedFont* font = fontApply(g, m_qvFontAxesValues);
+    if (!font) return;
     // The pieces in order; the odd ones are raised exponents (empty when not raised).
     const QString pieces[5] = {QLatin1Char('(') + tx, rx, QLatin1String(", ") + ty, ry, QStringLiteral(")")};
-    int widths[5];
+    qint32 widths[5];
     qint64 total = 0;
     for (int k = 0; k < 5; ++k)
-        total += widths[k] = fm.horizontalAdvance(pieces[k]);
-    const qint64 px = mapUniXToWndX(point.m_fX);
-    const qint64 py = mapUniYToWndY(point.m_fY);
-    const qint64 dy = labelAbove ? -qint64(offset) : qint64(fm.height() * 0.5 + offset);
-    const int baseline = int(pixelTrunc(double(py + dy)));
+        total += widths[k] = textWidth(*font, pieces[k]);
+    const double px = mapUniXToWndX(point.m_fX);
+    const double py = mapUniYToWndY(point.m_fY);
+    const double below = std::trunc(font->height * 0.5 + offset);
+    const double baseline = py + (labelAbove ? -double(offset) : below);
     // The label measured as the sum of its pieces, which is where the last one ends: a label to
     // the left then ends exactly offset pixels before the point whatever its length.
-    qint64 x = labelRight ? px + offset : px - total - offset;
+    double x = labelRight ? px + offset : px - double(total) - offset;
     for (int k = 0; k < 5; ++k) {
-        if (!pieces[k].isEmpty())
-            g.drawText(QPoint(int(pixelTrunc(double(x))), k % 2 ? baseline - kRaise : baseline), pieces[k]);
+        textDraw(g, *font, x, k % 2 ? baseline - kRaise : baseline, pieces[k]);
         x += widths[k];
     }
 }
 
 void CQVP::drawPointLabel(QPainter& g, const CQVRealPoint& point, qint32 offset, bool labelRight,
                           bool labelAbove) {
-    if (!fontApply(g, m_qvFontAxesValues)) return;
-    const QFontMetrics fm = g.fontMetrics();
+    CachedFont* font = fontApply(g, m_qvFontAxesValues);
+    if (!font) return;
     const QString label = QLatin1Char('(') + pointLabelNumber(point.m_fX) + QLatin1String(", ") +
                           pointLabelNumber(point.m_fY) + QLatin1Char(')');
-    const qint64 px = mapUniXToWndX(point.m_fX);
-    const qint64 py = mapUniYToWndY(point.m_fY);
-    const qint64 x = labelRight ? px + offset : px - offset - fm.horizontalAdvance(label);
-    const qint64 y = labelAbove ? py - offset - 2 : py + offset + fm.height();
-    g.drawText(QPoint(int(pixelTrunc(double(x))), int(pixelTrunc(double(y)))), label);
+    const double px = mapUniXToWndX(point.m_fX);
+    const double py = mapUniYToWndY(point.m_fY);
+    const double x = labelRight ? px + offset : px - offset - textWidth(*font, label);
+    const double y = labelAbove ? py - offset - 2 : py + offset + font->height;
+    textDraw(g, *font, x, y, label);
 }
