@@ -23,9 +23,14 @@ std::unique_ptr<CQVP> paper() {
     return qvp;
 }
 
-QImage blank() {
+// A white picture; dotsPerMeter 0 keeps the default resolution.
+QImage blank(int dotsPerMeter = 0) {
     QImage img(400, 300, QImage::Format_RGB32);
     img.fill(kWhite);
+    if (dotsPerMeter > 0) {
+        img.setDotsPerMeterX(dotsPerMeter);
+        img.setDotsPerMeterY(dotsPerMeter);
+    }
     return img;
 }
 
@@ -43,8 +48,8 @@ struct Piece {
 };
 
 // The expected picture: the given pieces in the values font on a white canvas.
-QImage reference(const QList<Piece>& pieces) {
-    QImage img = blank();
+QImage reference(const QList<Piece>& pieces, int dotsPerMeter = 0) {
+    QImage img = blank(dotsPerMeter);
     QPainter g(&img);
     g.setFont(valuesFont());
     g.setPen(Qt::black);
@@ -54,9 +59,22 @@ QImage reference(const QList<Piece>& pieces) {
 }
 
 // The font metrics of the values font on a picture like the graph paper's.
-QFontMetrics valuesMetrics() {
-    static QImage img = blank();
+QFontMetrics valuesMetrics(int dotsPerMeter = 0) {
+    const QImage img = blank(dotsPerMeter);
     return QFontMetrics(valuesFont(), &img);
+}
+
+// The expected picture of an axis number under the horizontal axis at an anchor.
+QImage numberReference(const CQVRealPoint& anchor, const QString& text, const QString& raised,
+                       int dotsPerMeter = 0) {
+    const QFontMetrics fm = valuesMetrics(dotsPerMeter);
+    const int textWidth = fm.horizontalAdvance(text);
+    const double w = textWidth + (raised.isEmpty() ? 0 : fm.horizontalAdvance(raised));
+    const double left = anchor.m_fX - w / 2;
+    const double base = anchor.m_fY + fm.ascent();
+    QList<Piece> pieces{{text, QPoint(int(left), int(base))}};
+    if (!raised.isEmpty()) pieces.append({raised, QPoint(int(left + textWidth), int(base - 4))});
+    return reference(pieces, dotsPerMeter);
 }
 
 // The rightmost column with ink, -1 when the picture is blank.
@@ -79,6 +97,8 @@ private slots:
     void drawRealNumber_data();
     void drawRealNumber();
     void drawRealNumberOtherOrientationDrawsNothing();
+    void numbersAreMeasuredOnTheirOwnDevice();
+    void manyDifferentNumbersStillDrawRight();
     void drawRealPoint_data();
     void drawRealPoint();
     void leftLabelEndsOffsetBeforePoint();
@@ -239,6 +259,43 @@ void TestCqvpNumbers::drawRealNumberOtherOrientationDrawsNothing() {
         qvp->drawRealNumber(g, CQVRealPoint(200, 150), 150, 2, -1);
     }
     QCOMPARE(img, blank());
+}
+
+// Text is measured in the metrics of the picture it is drawn on: on a picture of twice the
+// resolution the font is twice as many pixels high, and the number is still centred. Going back
+// to the usual resolution measures afresh.
+void TestCqvpNumbers::numbersAreMeasuredOnTheirOwnDevice() {
+    auto qvp = paper();
+    const CQVRealPoint anchor(200, 100);
+    const int doubleDpm = 2 * blank().dotsPerMeterX();
+    for (int dpm : {0, doubleDpm, 0}) {
+        QImage img = blank(dpm);
+        {
+            QPainter g(&img);
+            qvp->drawRealNumber(g, anchor, -1500, 2, 0);
+        }
+        QCOMPARE(img, numberReference(anchor, "-1.5x10", "3", dpm));
+    }
+}
+
+// More different numbers than the text cache keeps: it starts afresh and goes on drawing right.
+void TestCqvpNumbers::manyDifferentNumbersStillDrawRight() {
+    auto qvp = paper();
+    QImage scratch = blank();
+    {
+        QPainter g(&scratch);
+        for (int k = 0; k < 5000; ++k)
+            qvp->drawRealNumber(g, CQVRealPoint(200, 100), 1000 + k, 4, 0);
+    }
+    const CQVRealPoint anchor(120.5, 33.5);
+    for (int round = 0; round < 2; ++round) {
+        QImage img = blank();
+        {
+            QPainter g(&img);
+            qvp->drawRealNumber(g, anchor, 4999, 4, 0);
+        }
+        QCOMPARE(img, numberReference(anchor, "4.999x10", "3"));
+    }
 }
 
 void TestCqvpNumbers::drawRealPoint_data() {
