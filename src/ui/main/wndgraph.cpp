@@ -53,6 +53,7 @@ wndGraph::wndGraph() {
 }
 
 wndGraph::~wndGraph() {
+    if (m_bGraphPaperPropertiesVisible) dlgGraphPropertiesClose();
     // The concepts refer to controls that the window deletes with itself: drop them first.
     m_topic.clear();
 }

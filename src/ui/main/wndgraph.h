@@ -97,6 +97,10 @@ public:
     void axesToggle() override;
     void gridToggle() override;
     void wndAboutClose() override;
+    void dlgGraphPropertiesShow() override;
+    void dlgGraphPropertiesClose() override;
+    void dlgGraphPropertiesAxesUpdate(bool visible) override;
+    void dlgGraphPropertiesGridUpdate(bool visible) override;
     kw::Sound* soundCopyGet() override;
 
     // structure and layout

@@ -4,6 +4,7 @@
 #include "graphpaper/qvutils.h"
 #include "model/cequation.h"
 #include "model/resources.h"
+#include "ui/dialogs/wndgraphprops.h"
 #include "ui/main/ccanvas.h"
 
 #include <QMessageBox>
@@ -147,6 +148,7 @@ void wndGraph::graphAxesLabelHorizontalUpdate(const QString& text, bool redraw) 
     qvp->axesLabelHorizontalDefaultSet(text);
     qvp->axesLabelHorizontalSet(qvp->axesLabelHorizontalDefaultGet());
     if (m_bGraphVisible && redraw) draw(true);
+    if (m_bGraphPaperPropertiesVisible) wndGraphPaperProperties::axesLabelsUpdate();
 }
 
 void wndGraph::graphAxesLabelVerticalUpdate(const QString& text, bool redraw) {
@@ -155,6 +157,22 @@ void wndGraph::graphAxesLabelVerticalUpdate(const QString& text, bool redraw) {
     qvp->axesLabelVerticalDefaultSet(strRBToPM(text));
     qvp->axesLabelVerticalSet(qvp->axesLabelVerticalDefaultGet());
     if (m_bGraphVisible && redraw) draw(true);
+    if (m_bGraphPaperPropertiesVisible) wndGraphPaperProperties::axesLabelsUpdate();
+}
+
+// the Graph Properties dialog
+
+void wndGraph::dlgGraphPropertiesShow() {
+    wndGraphPaperProperties::showInstance(this);
+}
+void wndGraph::dlgGraphPropertiesClose() {
+    wndGraphPaperProperties::closeIfOpen();
+}
+void wndGraph::dlgGraphPropertiesAxesUpdate(bool visible) {
+    wndGraphPaperProperties::axesVisibleUpdate(visible);
+}
+void wndGraph::dlgGraphPropertiesGridUpdate(bool visible) {
+    wndGraphPaperProperties::gridVisibleUpdate(visible);
 }
 
 // toolbar

@@ -4,9 +4,11 @@
 #include "model/ctopic.h"
 #include "model/cvariable.h"
 #include "model/resources.h"
+#include "ui/dialogs/wndgraphprops.h"
 #include "ui/main/ccanvas.h"
 #include "ui/main/wndgraph.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -91,6 +93,7 @@ private slots:
     void restoreReturnsToLastHeightWithGraph();
     void resizeFollowsWidth();
     void equationFrameAndDrag();
+    void graphPropertiesFollowTheWindow();
     void strRBToPM_data();
     void strRBToPM();
 
@@ -464,6 +467,43 @@ void TestWndGraph::equationFrameAndDrag() {
     std::unique_ptr<QMimeData> data(m_wnd->canvasEquationDragDataGet());
     QVERIFY(data && data->hasImage());
     QCOMPARE(qvariant_cast<QImage>(data->imageData()), *res::equ_displacement_d());
+}
+
+void TestWndGraph::graphPropertiesFollowTheWindow() {
+    QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
+    m_wnd->dlgGraphPropertiesShow();
+    QPointer<wndGraphPaperProperties> dlg = wndGraphPaperProperties::instanceGet();
+    QVERIFY(dlg && dlg->isVisible());
+    QVERIFY(m_wnd->m_bGraphPaperPropertiesVisible);
+
+    // Toolbar toggles and a new horizontal variable reach the dialog's controls.
+    QTest::mouseClick(m_wnd->bbGraph(7), Qt::LeftButton);
+    QVERIFY(!dlg->cbShowAxes->isChecked());
+    QTest::mouseClick(m_wnd->bbGraph(7), Qt::LeftButton);
+    QVERIFY(dlg->cbShowAxes->isChecked());
+    radioClick(row(kTopic1, kDisplacement, 0)->m_rb);
+    pmChoose(m_wnd->pmList(3), QStringLiteral("Final Position (xf)"));
+    QCOMPARE(dlg->editAxesLabelHor->text(), QStringLiteral("Final Position (xf)"));
+    QCOMPARE(dlg->editAxesLabelVer->text(), QStringLiteral("Initial Position (xi)"));
+
+    // Minimising takes the dialog away and restoring brings it back.
+    m_wnd->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!wndGraphPaperProperties::instanceGet() ||
+                !wndGraphPaperProperties::instanceGet()->isVisible());
+    QVERIFY(!m_wnd->m_bGraphPaperPropertiesVisible);
+    m_wnd->setWindowState(Qt::WindowNoState);
+    QVERIFY(m_wnd->m_bGraphPaperPropertiesVisible);
+    QVERIFY(wndGraphPaperProperties::instanceGet() && wndGraphPaperProperties::instanceGet()->isVisible());
+
+    // Hiding the graph closes it, and so does closing the main window.
+    QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
+    QVERIFY(!m_wnd->m_bGraphPaperPropertiesVisible);
+    m_wnd->dlgGraphPropertiesShow();
+    QVERIFY(m_wnd->m_bGraphPaperPropertiesVisible);
+    m_wnd->close();
+    QVERIFY(!m_wnd->m_bGraphPaperPropertiesVisible);
+    QTRY_VERIFY(!wndGraphPaperProperties::instanceGet() ||
+                !wndGraphPaperProperties::instanceGet()->isVisible());
 }
 
 void TestWndGraph::strRBToPM_data() {
