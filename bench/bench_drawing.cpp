@@ -1,8 +1,8 @@
-// One drawing pass of the graph paper (drawPre + drawPost, the surface closed as the window
-// does before copying the picture), against the floor of writing every byte of a picture of
-// the same size once with memset.
+// One drawing pass of the graph paper as the main window makes it (drawPre + drawPost, the
+// surface closed, the picture handed to the canvas that shows it), against the floor of
+// writing every byte of a picture of the same size once with memset.
 //
-//   bench_drawing --benchmark_filter=...    (runs headless; medians of 9 repetitions)
+//   bench_drawing [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
 
 #include "graphpaper/cqvp.h"
 
@@ -25,52 +25,52 @@ std::unique_ptr<CQVP> paper(int w, int h, double pixelSize) {
     return qvp;
 }
 
-void drawPass(benchmark::State& state, double pixelSize) {
+// How a pass ends: the plain pass leaves the picture to the graph paper alone; in the window
+// the plot canvas then keeps the picture to show it, so the next pass finds it shared.
+enum class Ending { Plain, Shown };
+
+void drawPass(benchmark::State& state, double pixelSize, Ending ending, bool scroll) {
     const int w = int(state.range(0)), h = int(state.range(1));
     auto qvp = paper(w, h, pixelSize);
+    QImage shown;
+    bool right = true;
     for (auto _ : state) {
+        // A new view every pass, as while scrolling: the picture is remade, every number measured.
+        if (scroll) {
+            if (right)
+                qvp->scrollRight(0.1);
+            else
+                qvp->scrollLeft(0.1);
+            right = !right;
+        }
         qvp->drawPre();
         qvp->drawPost();
         qvp->surfaceEnd();
+        if (ending == Ending::Shown) shown = qvp->pictureGet();
         benchmark::DoNotOptimize(qvp->pictureGet().constBits());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * qvp->pictureGet().sizeInBytes());
 }
 
+// A pixel size at which the grid is about as dense as it gets (15 units are 1.5 pixels, which
+// rounds to the 2-pixel minimum): some 1300 vertical lines at full HD, each number measured.
+constexpr double kDense = 10;
+
 void BM_DrawPass(benchmark::State& state) {
-    drawPass(state, 0);
+    drawPass(state, 0, Ending::Plain, false);
 }
-
-// A grid at its densest (lines 2 pixels apart): every vertical line's number is measured.
+void BM_DrawPassShown(benchmark::State& state) {
+    drawPass(state, 0, Ending::Shown, false);
+}
 void BM_DrawPassDenseGrid(benchmark::State& state) {
-    drawPass(state, 10);
+    drawPass(state, kDense, Ending::Plain, false);
 }
-
-// A new view every pass, as while scrolling: the picture is remade and every number measured.
-void scrollAndDraw(benchmark::State& state, double pixelSize) {
-    const int w = int(state.range(0)), h = int(state.range(1));
-    auto qvp = paper(w, h, pixelSize);
-    bool right = true;
-    for (auto _ : state) {
-        if (right)
-            qvp->scrollRight(0.1);
-        else
-            qvp->scrollLeft(0.1);
-        right = !right;
-        qvp->drawPre();
-        qvp->drawPost();
-        qvp->surfaceEnd();
-        benchmark::DoNotOptimize(qvp->pictureGet().constBits());
-        benchmark::ClobberMemory();
-    }
-}
-
 void BM_ScrollAndDraw(benchmark::State& state) {
-    scrollAndDraw(state, 0);
+    drawPass(state, 0, Ending::Shown, true);
 }
 void BM_ScrollAndDrawDenseGrid(benchmark::State& state) {
-    scrollAndDraw(state, 10);
+    drawPass(state, kDense, Ending::Shown, true);
 }
 
 void BM_MemsetFloor(benchmark::State& state) {
@@ -92,6 +92,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_MemsetFloor)->Apply(sizes);
 BENCHMARK(BM_DrawPass)->Apply(sizes);
+BENCHMARK(BM_DrawPassShown)->Apply(sizes);
 BENCHMARK(BM_DrawPassDenseGrid)->Apply(sizes);
 BENCHMARK(BM_ScrollAndDraw)->Apply(sizes);
 BENCHMARK(BM_ScrollAndDrawDenseGrid)->Apply(sizes);

@@ -159,6 +159,8 @@ private:
     void drawPostTick(QPainter& g, qint32 which, double value);
     void drawBounds(QPainter& g);
     void drawBorder(QPainter& g);
+    // Makes the picture the sole owner of its pixels before a pass, without copying them.
+    void pictureDetach();
     // int(v) of a pixel position: the fraction dropped toward zero; NaN and positions far outside
     // any canvas are clamped to where the painter's float arithmetic is still exact.
     static qint64 pixelTrunc(double v);
@@ -212,6 +214,9 @@ private:
     };
     NumberWidthMemo m_draw_widestNumber;
     qint32 m_draw_nFillBottom = 0;
+    // The other picture buffer: the window keeps showing the last picture while the next pass
+    // draws, and drawing into a picture still shared would first copy it.
+    QImage m_draw_pictureSpare;
 
     CQVRealPoint m_ptUniCenter;
     CQVRealRect m_rtUni{-100, -100, 100, 100};

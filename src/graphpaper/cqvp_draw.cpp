@@ -108,6 +108,7 @@ bool isDirectFormat(QImage::Format f) {
 void CQVP::drawPre() {
     surfaceEnd();
     if (m_picture.isNull()) return;
+    pictureDetach();
     // A picture of another format than the one pictureRectUpdate makes is filled through the
     // surface instead.
     if (!isDirectFormat(m_picture.format()) && !surfaceGet()) return;
@@ -372,6 +373,21 @@ void CQVP::drawBorder(QPainter&) {
 }
 
 // surface helpers
+
+void CQVP::pictureDetach() {
+    if (m_picture.isDetached()) return;
+    // Swap in the spare buffer (the previous picture once nobody shows it any more), or a new
+    // one; the shared picture stays with whoever shows it until they let go.
+    const QImage& spare = m_draw_pictureSpare;
+    if (!spare.isDetached() || spare.size() != m_picture.size() || spare.format() != m_picture.format()) {
+        QImage fresh(m_picture.size(), m_picture.format());
+        if (fresh.isNull()) return; // short of memory: the first write copies the picture instead
+        m_draw_pictureSpare = std::move(fresh);
+    }
+    m_draw_pictureSpare.setDotsPerMeterX(m_picture.dotsPerMeterX());
+    m_draw_pictureSpare.setDotsPerMeterY(m_picture.dotsPerMeterY());
+    std::swap(m_picture, m_draw_pictureSpare);
+}
 
 qint64 CQVP::pixelTrunc(double v) {
     if (!(v > -kCoordLimit)) return qint64(-kCoordLimit);

@@ -114,6 +114,7 @@ private slots:
     void frame_data();
     void frame();
     void callerDrawsBetweenThePasses();
+    void aShownPictureKeepsItsPixels();
     void numberSpacingFollowsSettings_data();
     void numberSpacingFollowsSettings();
     void otherPictureFormatsDrawTheSame();
@@ -475,6 +476,26 @@ void TestCqvpDraw::callerDrawsBetweenThePasses() {
     img = render(*qvp);
     QCOMPARE(at(img, 200, 100), kAxes);
     QCOMPARE(at(img, 100, 100), kBackground);
+}
+
+// The canvas keeps showing the last picture while the next pass draws: what it holds does not
+// change under it, over passes that alternate between two buffers.
+void TestCqvpDraw::aShownPictureKeepsItsPixels() {
+    auto qvp = paper();
+    QList<QImage> shown;
+    for (QRgb background : {0xFFFFFF, 0xFFFFE0, 0xE0FFE0, 0xFFE0E0}) {
+        qvp->backgroundColorSet(background);
+        qvp->drawPre();
+        qvp->drawPost();
+        qvp->surfaceEnd();
+        shown.append(qvp->pictureGet()); // shares the pixels, as the canvas does
+        QCOMPARE(at(shown.last(), 100, 100), background);
+    }
+    QCOMPARE(at(shown[0], 100, 100), QRgb(0xFFFFFF));
+    QCOMPARE(at(shown[1], 100, 100), QRgb(0xFFFFE0));
+    QCOMPARE(at(shown[2], 100, 100), QRgb(0xE0FFE0));
+    QCOMPARE(at(shown[3], 100, 100), QRgb(0xFFE0E0));
+    QCOMPARE(qvp->pictureGet().size(), QSize(kW, kH));
 }
 
 void TestCqvpDraw::numberSpacingFollowsSettings_data() {
