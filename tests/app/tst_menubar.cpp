@@ -1,0 +1,627 @@
+// The menu bar on the real main window, made as start-up makes it, and used as a user uses it:
+// menus opened by clicking their titles, items chosen by clicking them, shortcuts pressed.
+#include "app/app.h"
+#include "app/menubar.h"
+#include "graphpaper/cqvp.h"
+#include "model/cequation.h"
+#include "model/cvariable.h"
+#include "ui/dialogs/wndabout.h"
+#include "ui/dialogs/wndgraphprops.h"
+#include "ui/dialogs/wndupdates.h"
+#include "ui/main/ccanvas.h"
+#include "ui/main/wndgraph.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+// The menu or item of that name, as the action that stands for it in its parent.
+QAction* itemFind(const CMenuBarMain* bar, const QString& name) {
+    if (auto* menu = bar->findChild<QMenu*>(name)) return menu->menuAction();
+    return bar->findChild<QAction*>(name);
+}
+
+// The menus from the bar down to the one holding the item (a submenu's own action is held by
+// the submenu itself).
+QList<QMenu*> menuPath(QAction* item) {
+    QList<QMenu*> path;
+    for (auto* menu = qobject_cast<QMenu*>(item->parent()); menu; menu = qobject_cast<QMenu*>(menu->parent()))
+        path.prepend(menu);
+    return path;
+}
+
+void popupsClose() {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+// Opens a menu of the bar by clicking its title (and its submenus by clicking their items).
+bool menuOpen(CMenuBarMain* bar, QMenu* menu) {
+    const QList<QMenu*> path = menuPath(menu->menuAction());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path.first()->menuAction()).center());
+    if (!QTest::qWaitFor([&] { return path.first()->isVisible(); })) return false;
+    for (int i = 1; i < path.size(); ++i) {
+        QMenu* parent = path[i - 1];
+        QTest::mouseClick(parent, Qt::LeftButton, {}, parent->actionGeometry(path[i]->menuAction()).center());
+        if (!QTest::qWaitFor([&] { return path[i]->isVisible(); })) return false;
+    }
+    return true;
+}
+
+// Chooses an item as a user does: opens its menus and clicks it. False when it cannot be chosen.
+bool itemChoose(CMenuBarMain* bar, QAction* item) {
+    const QList<QMenu*> path = menuPath(item);
+    if (path.isEmpty() || !menuOpen(bar, path.last())) return false;
+    const bool enabled = item->isEnabled();
+    QTest::mouseClick(path.last(), Qt::LeftButton, {}, path.last()->actionGeometry(item).center());
+    popupsClose();
+    return enabled;
+}
+
+// What a menu shows once opened: enabled items and check marks.
+struct ItemState {
+    bool enabled;
+    bool checked;
+};
+ItemState stateSeen(CMenuBarMain* bar, QAction* item) {
+    const QList<QMenu*> path = menuPath(item);
+    if (!menuOpen(bar, path.last())) {
+        QTest::qFail(qPrintable("menu did not open for " + item->objectName()), __FILE__, __LINE__);
+        return {false, false};
+    }
+    const ItemState state{item->isEnabled(), item->isChecked()};
+    popupsClose();
+    return state;
+}
+
+int visibleWindowsOf(const char* className) {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        count += w->inherits(className) && w->isVisible();
+    return count;
+}
+
+// Closes each modal dialog that comes up and counts them.
+class ModalWatch {
+public:
+    ModalWatch() {
+        m_timer.callOnTimeout([this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++m_nSeen;
+                dialog->reject();
+            }
+        });
+        m_timer.start(20);
+    }
+    int seenGet() const { return m_nSeen; }
+
+private:
+    QTimer m_timer;
+    int m_nSeen = 0;
+};
+
+const QStringList kGraphOnItems = {"itemPrintGraph",     "itemExportGraph", "itemCopyGraph", "itemBestFit",
+                                   "itemZoomIn",         "itemZoomOut",     "itemUp10",      "itemDown10",
+                                   "itemLeft10",         "itemRight10",     "itemShowAxes",  "itemShowGrid",
+                                   "itemGraphProperties"};
+const QStringList kAlwaysItems = {
+    "itemPageSetup", "itemEmailQV",    "itemVisitQV", "itemWhatIsQVP", "itemCheckForUpdates", "itemAbout",
+    "itemProductKw", "itemProductQVP", "FileQuit",    "itemShowGraph", "menuExport",          "menuScroll"};
+
+} // namespace
+
+class TestMenuBar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void installKeepsContentSize();
+    void items_data();
+    void items();
+    void menuOrder_data();
+    void menuOrder();
+    void acceleratorsDistinct();
+    void enablingAtStartUpAndAfterShowGraph();
+    void enablingFollowsTheToolbar();
+    void showAxesFromMenuMovesTheToggleOnce();
+    void printShortcutOnlyWithGraph();
+    void graphCommandsReachTheWindow();
+    void editItemsOnFocusedField();
+    void editItemsOnReadOnlyText();
+    void editItemsFromTheKeyboard_data();
+    void editItemsFromTheKeyboard();
+    void helpAddresses_data();
+    void helpAddresses();
+    void aboutAndUpdatesOneWindowEach();
+    // Ends the event loop; last.
+    void quitClosesEverything();
+
+private:
+    wndGraph* m_wnd = nullptr;
+    CMenuBarMain* m_bar = nullptr;
+    QAction* item(const QString& name) const { return itemFind(m_bar, name); }
+    QLineEdit* enteredField() const { return m_wnd->equationCurrentGet()->m_variable.front()->m_edit; }
+    void graphShow() {
+        QVERIFY(itemChoose(m_bar, m_bar->itemShowGraph));
+        QVERIFY(m_wnd->m_bGraphVisible);
+    }
+    void activate() {
+        m_wnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_wnd));
+    }
+};
+
+void TestMenuBar::init() {
+    m_wnd = mainWindowOpen();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wnd));
+    m_bar = qobject_cast<CMenuBarMain*>(m_wnd->menuWidget());
+    QVERIFY(m_bar);
+    activate();
+}
+
+void TestMenuBar::cleanup() {
+    popupsClose();
+    if (wndGraph* wnd = wndGraph::instanceGet(false)) wnd->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->close();
+    QTest::qWait(1); // closed windows delete themselves
+    QVERIFY(!wndGraph::instanceGet(false));
+    m_wnd = nullptr;
+    m_bar = nullptr;
+}
+
+// The bar sits on top of the content; the content keeps its opening size and layout.
+void TestMenuBar::installKeepsContentSize() {
+    QCOMPARE(m_wnd->wndWidthGet(), m_wnd->m_nWidthMin);
+    QCOMPARE(m_wnd->wndHeightGet(), m_wnd->m_nHeightMin);
+    QCOMPARE(m_wnd->height(), m_wnd->wndHeightGet() + m_bar->height());
+    QVERIFY(m_bar->height() > 0);
+    QCOMPARE(m_wnd->contentGet()->y(), m_bar->height());
+    // A second install gives the same bar; a second open the same window.
+    QCOMPARE(CMenuBarMain::install(*m_wnd), m_bar);
+    QCOMPARE(mainWindowOpen(), m_wnd);
+    QCOMPARE(m_wnd->findChildren<QMenuBar*>().size(), 1);
+    // Showing the graph still reaches its own height.
+    graphShow();
+    QCOMPARE(m_wnd->wndHeightGet(), m_wnd->m_nHeightWithGraphLast);
+    QCOMPARE(m_wnd->height(), m_wnd->wndHeightGet() + m_bar->height());
+}
+
+void TestMenuBar::items_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    const auto row = [](const char* name, const char* parent, const QString& caption, const char* shortcut) {
+        QTest::newRow(name) << name << parent << caption << shortcut;
+    };
+    // The platform's own keys: Ctrl here.
+    row("menuFile", "menuBarMain", "&File", "");
+    row("menuExport", "menuFile", "&Export", "");
+    row("itemExportGraph", "menuExport", "Graph as &Picture...", "");
+    row("itemPageSetup", "menuFile", "Page Set&up...", "");
+    row("itemPrintGraph", "menuFile", "&Print Graph...", "Ctrl+P");
+    row("FileQuit", "menuFile", "Quit", "Ctrl+Q");
+    row("menuEdit", "menuBarMain", "&Edit", "");
+    row("EditUndo", "menuEdit", "&Undo", "Ctrl+Z");
+    row("EditCut", "menuEdit", "Cu&t", "Ctrl+X");
+    row("EditCopy", "menuEdit", "&Copy", "Ctrl+C");
+    row("EditPaste", "menuEdit", "&Paste", "Ctrl+V");
+    row("EditClear", "menuEdit", "Clear", "");
+    row("EditSelectAll", "menuEdit", "Select &All", "Ctrl+A");
+    row("itemCopyGraph", "menuEdit", "Copy &Graph", "");
+    row("menuView", "menuBarMain", "&View", "");
+    row("itemBestFit", "menuView", "&Best Fit", "");
+    row("menuScroll", "menuView", "&Scroll", "");
+    row("itemUp10", "menuScroll", "&Up 10%", "");
+    row("itemDown10", "menuScroll", "&Down 10%", "");
+    row("itemLeft10", "menuScroll", "&Left 10%", "");
+    row("itemRight10", "menuScroll", "&Right 10%", "");
+    row("itemZoomIn", "menuView", "Zoom &In", "");
+    row("itemZoomOut", "menuView", "Zoom &Out", "");
+    row("menuGraph", "menuBarMain", "&Graph", "");
+    row("itemShowGraph", "menuGraph", "Show Grap&h", "");
+    row("itemShowAxes", "menuGraph", "Show &Axes", "");
+    row("itemShowGrid", "menuGraph", "Show &Grid", "");
+    row("itemGraphProperties", "menuGraph", "P&roperties", "");
+    row("menuHelp", "menuBarMain", "&Help", "");
+    row("itemEmailQV", "menuHelp", "&E-mail Quorvane", "");
+    row("itemVisitQV", "menuHelp", "&Visit " + CQVPApp::websiteShortNameGet(), "");
+    row("menuProducts", "menuHelp", "&Products", "");
+    row("itemProductKw", "menuProducts", "&Kwintrel", "");
+    row("itemProductQVP", "menuProducts", "&Plotweave", "");
+    row("itemWhatIsQVP", "menuHelp", "&What Is Plotweave?", "");
+    row("itemCheckForUpdates", "menuHelp", "&Check For Updates", "");
+    row("itemAbout", "menuHelp", "&About Kwintrel", "");
+}
+
+void TestMenuBar::items() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QAction* action = item(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
+    const QList<QAction*> siblings =
+        parent == "menuBarMain" ? m_bar->actions() : m_bar->findChild<QMenu*>(parent)->actions();
+    QVERIFY(siblings.contains(action));
+    QCOMPARE(action->isCheckable(),
+             name == "itemShowGraph" || name == "itemShowAxes" || name == "itemShowGrid");
+    const QAction::MenuRole role = name == "FileQuit"    ? QAction::QuitRole
+                                   : name == "itemAbout" ? QAction::AboutRole
+                                                         : QAction::NoRole;
+    if (role != QAction::NoRole) QCOMPARE(action->menuRole(), role);
+}
+
+void TestMenuBar::menuOrder_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("bar") << "menuBarMain"
+                         << QStringList{"menuFile", "menuEdit", "menuView", "menuGraph", "menuHelp"};
+    QTest::newRow("File") << "menuFile" << QStringList{"menuExport",     "-", "itemPageSetup",
+                                                       "itemPrintGraph", "-", "FileQuit"};
+    QTest::newRow("Edit") << "menuEdit"
+                          << QStringList{"EditUndo",  "-", "EditCut",       "EditCopy", "EditPaste",
+                                         "EditClear", "-", "EditSelectAll", "-",        "itemCopyGraph"};
+    QTest::newRow("View") << "menuView"
+                          << QStringList{"itemBestFit", "-", "menuScroll", "itemZoomIn", "itemZoomOut"};
+    QTest::newRow("Scroll") << "menuScroll"
+                            << QStringList{"itemUp10", "itemDown10", "itemLeft10", "itemRight10"};
+    QTest::newRow("Graph") << "menuGraph" << QStringList{"itemShowGraph", "-", "itemShowAxes",
+                                                         "itemShowGrid",  "-", "itemGraphProperties"};
+    QTest::newRow("Help") << "menuHelp"
+                          << QStringList{
+                                 "itemEmailQV", "itemVisitQV",         "-", "menuProducts", "itemWhatIsQVP",
+                                 "-",           "itemCheckForUpdates", "-", "itemAbout"};
+}
+
+void TestMenuBar::menuOrder() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, expected);
+    const QList<QAction*> actions =
+        menu == "menuBarMain" ? m_bar->actions() : m_bar->findChild<QMenu*>(menu)->actions();
+    QStringList names;
+    for (QAction* a : actions)
+        names << (a->isSeparator() ? QStringLiteral("-")
+                  : a->menu()      ? a->menu()->objectName()
+                                   : a->objectName());
+    QCOMPARE(names, expected);
+}
+
+// Within one menu (and along the bar) no two items share an accelerator letter.
+void TestMenuBar::acceleratorsDistinct() {
+    QList<QList<QAction*>> groups{m_bar->actions()};
+    for (QMenu* menu : m_bar->findChildren<QMenu*>())
+        groups << menu->actions();
+    for (const QList<QAction*>& group : groups) {
+        QSet<QKeySequence> seen;
+        for (QAction* a : group) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+            if (mnemonic.isEmpty()) continue;
+            QVERIFY2(!seen.contains(mnemonic), qPrintable(a->text()));
+            seen.insert(mnemonic);
+        }
+    }
+}
+
+void TestMenuBar::enablingAtStartUpAndAfterShowGraph() {
+    QVERIFY(!m_wnd->m_bGraphVisible);
+    for (const QString& name : kGraphOnItems)
+        QVERIFY2(!stateSeen(m_bar, item(name)).enabled, qPrintable(name));
+    for (const QString& name : kAlwaysItems)
+        QVERIFY2(stateSeen(m_bar, item(name)).enabled, qPrintable(name));
+    QVERIFY(!stateSeen(m_bar, m_bar->itemShowGraph).checked);
+    // The check marks show the settings even while the items cannot be chosen.
+    QVERIFY(stateSeen(m_bar, m_bar->itemShowAxes).checked);
+    QVERIFY(stateSeen(m_bar, m_bar->itemShowGrid).checked);
+    // A disabled item does nothing when clicked.
+    const double pixel = m_wnd->qvpGet()->uniPixelSizeGet();
+    QVERIFY(!itemChoose(m_bar, m_bar->itemZoomIn));
+    QCOMPARE(m_wnd->qvpGet()->uniPixelSizeGet(), pixel);
+
+    graphShow();
+    for (const QString& name : kGraphOnItems + kAlwaysItems)
+        QVERIFY2(stateSeen(m_bar, item(name)).enabled, qPrintable(name));
+    for (QAction* checked : {m_bar->itemShowGraph, m_bar->itemShowAxes, m_bar->itemShowGrid})
+        QVERIFY2(stateSeen(m_bar, checked).checked, qPrintable(checked->objectName()));
+    QVERIFY(m_wnd->bbShowGraph->isChecked());
+
+    // And hidden again from the menu.
+    QVERIFY(itemChoose(m_bar, m_bar->itemShowGraph));
+    QVERIFY(!m_wnd->m_bGraphVisible);
+    QVERIFY(!stateSeen(m_bar, m_bar->itemShowGraph).checked);
+    QVERIFY(!stateSeen(m_bar, m_bar->itemCopyGraph).enabled);
+}
+
+// The states are worked out when a menu opens, whatever changed the graph in between.
+void TestMenuBar::enablingFollowsTheToolbar() {
+    QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
+    QVERIFY(m_wnd->m_bGraphVisible);
+    QVERIFY(stateSeen(m_bar, m_bar->itemBestFit).enabled);
+    QTest::mouseClick(m_wnd->bbGraph(8), Qt::LeftButton);
+    QVERIFY(!m_wnd->qvpGet()->gridVisibleGet());
+    QVERIFY(!stateSeen(m_bar, m_bar->itemShowGrid).checked);
+    QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
+    QVERIFY(!m_wnd->m_bGraphVisible);
+    QVERIFY(!stateSeen(m_bar, m_bar->itemBestFit).enabled);
+    QVERIFY(!stateSeen(m_bar, m_bar->itemShowGrid).enabled);
+}
+
+void TestMenuBar::showAxesFromMenuMovesTheToggleOnce() {
+    graphShow();
+    CQVP* qvp = m_wnd->qvpGet();
+    QVERIFY(qvp->axesVisibleGet() && m_wnd->bbGraph(7)->isChecked());
+    QVERIFY(itemChoose(m_bar, m_bar->itemShowAxes));
+    QVERIFY(!qvp->axesVisibleGet());
+    QVERIFY(!m_wnd->bbGraph(7)->isChecked());
+    QVERIFY(!stateSeen(m_bar, m_bar->itemShowAxes).checked);
+    QVERIFY(qvp->gridVisibleGet()); // the grid is not touched
+
+    // With the Graph Properties window open its check box follows too.
+    QVERIFY(itemChoose(m_bar, m_bar->itemGraphProperties));
+    wndGraphPaperProperties* props = wndGraphPaperProperties::instanceGet();
+    QVERIFY(props && props->isVisible());
+    QVERIFY(!props->cbShowAxes->isChecked());
+    activate();
+    QVERIFY(itemChoose(m_bar, m_bar->itemShowAxes));
+    QVERIFY(qvp->axesVisibleGet());
+    QVERIFY(m_wnd->bbGraph(7)->isChecked());
+    QVERIFY(props->cbShowAxes->isChecked());
+    QVERIFY(itemChoose(m_bar, m_bar->itemShowGrid));
+    QVERIFY(!qvp->gridVisibleGet());
+    QVERIFY(!m_wnd->bbGraph(8)->isChecked());
+    QVERIFY(!props->cbShowGrid->isChecked());
+    QCOMPARE(visibleWindowsOf("wndGraphPaperProperties"), 1);
+}
+
+// The shortcut follows the item's rule at the moment it is pressed, whatever changed the graph
+// since a menu was last opened.
+void TestMenuBar::printShortcutOnlyWithGraph() {
+    ModalWatch watch;
+    const auto printPress = [this] {
+        m_wnd->pmList(1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    };
+    printPress();
+    QTest::qWait(100);
+    QCOMPARE(watch.seenGet(), 0);
+
+    QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
+    QVERIFY(m_wnd->m_bGraphVisible);
+    printPress();
+    QTRY_COMPARE(watch.seenGet(), 1);
+    activate();
+
+    QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
+    QVERIFY(!m_wnd->m_bGraphVisible);
+    printPress();
+    QTest::qWait(100);
+    QCOMPARE(watch.seenGet(), 1);
+}
+
+// The View items move the graph paper's view as their commands do.
+void TestMenuBar::graphCommandsReachTheWindow() {
+    graphShow();
+    CQVP* qvp = m_wnd->qvpGet();
+    const double pixel = qvp->uniPixelSizeGet();
+    const CQVRealPoint centre = qvp->uniCenterGet();
+    const double width = qvp->uniRectGet().widthGet();
+
+    QVERIFY(itemChoose(m_bar, m_bar->itemRight10));
+    QVERIFY(qAbs(qvp->uniCenterGet().m_fX - (centre.m_fX + 0.1 * width)) < 1e-9 * width);
+    QVERIFY(itemChoose(m_bar, m_bar->itemLeft10));
+    QVERIFY(itemChoose(m_bar, m_bar->itemUp10));
+    QVERIFY(qvp->uniCenterGet().m_fY > centre.m_fY);
+    QVERIFY(itemChoose(m_bar, m_bar->itemDown10));
+    QVERIFY(qAbs(qvp->uniCenterGet().m_fX - centre.m_fX) < 1e-9 * width);
+    QVERIFY(qAbs(qvp->uniCenterGet().m_fY - centre.m_fY) < 1e-9 * width);
+
+    QVERIFY(itemChoose(m_bar, m_bar->itemZoomIn));
+    QVERIFY(qAbs(qvp->uniPixelSizeGet() / pixel - std::pow(0.75, 1.2)) < 1e-9);
+    QVERIFY(itemChoose(m_bar, m_bar->itemZoomOut));
+    QVERIFY(qAbs(qvp->uniPixelSizeGet() / pixel - 1) < 1e-9);
+
+    QVERIFY(itemChoose(m_bar, m_bar->itemRight10));
+    QVERIFY(itemChoose(m_bar, m_bar->itemBestFit));
+    QVERIFY(qAbs(qvp->uniCenterGet().m_fX - centre.m_fX) < 1e-9 * width);
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(itemChoose(m_bar, m_bar->itemCopyGraph));
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), m_wnd->canvasPlot->size());
+}
+
+void TestMenuBar::editItemsOnFocusedField() {
+    QLineEdit* field = enteredField();
+    field->setFocus();
+    QCOMPARE(m_bar->fieldFocusGet(), field);
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("25"));
+    QCOMPARE(field->text(), QStringLiteral("025"));
+    // No selection: nothing to cut, copy or clear.
+    for (QAction* a : {m_bar->EditCut, m_bar->EditCopy, m_bar->EditClear})
+        QVERIFY2(!stateSeen(m_bar, a).enabled, qPrintable(a->objectName()));
+    for (QAction* a : {m_bar->EditUndo, m_bar->EditPaste, m_bar->EditSelectAll})
+        QVERIFY2(stateSeen(m_bar, a).enabled, qPrintable(a->objectName()));
+
+    QVERIFY(itemChoose(m_bar, m_bar->EditSelectAll));
+    QCOMPARE(field->selectedText(), QStringLiteral("025"));
+    QVERIFY(itemChoose(m_bar, m_bar->EditCopy));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("025"));
+    QVERIFY(itemChoose(m_bar, m_bar->EditClear));
+    QCOMPARE(field->text(), QString());
+    QVERIFY(itemChoose(m_bar, m_bar->EditUndo));
+    QCOMPARE(field->text(), QStringLiteral("025"));
+    QVERIFY(itemChoose(m_bar, m_bar->EditSelectAll));
+    QVERIFY(itemChoose(m_bar, m_bar->EditCut));
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("025"));
+    QVERIFY(itemChoose(m_bar, m_bar->EditPaste));
+    QCOMPARE(field->text(), QStringLiteral("025"));
+    // The concept recomputed from the pasted value: the calculated field shows it.
+    QVERIFY(m_wnd->editEquation->toPlainText().contains(QStringLiteral("25")));
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    // The calculated field is read-only: copy, but no cut, clear or paste.
+    QLineEdit* calculated = m_wnd->equationCurrentGet()->m_variable.back()->m_edit;
+    calculated->setFocus();
+    calculated->selectAll();
+    QVERIFY(stateSeen(m_bar, m_bar->EditCopy).enabled);
+    for (QAction* a : {m_bar->EditCut, m_bar->EditClear, m_bar->EditPaste, m_bar->EditUndo})
+        QVERIFY2(!stateSeen(m_bar, a).enabled, qPrintable(a->objectName()));
+
+    // A pop-up is no text field: every Edit item is off.
+    m_wnd->pmList(1)->setFocus();
+    QCOMPARE(m_bar->fieldFocusGet(), nullptr);
+    for (QAction* a : {m_bar->EditUndo, m_bar->EditCut, m_bar->EditCopy, m_bar->EditPaste, m_bar->EditClear,
+                       m_bar->EditSelectAll})
+        QVERIFY2(!stateSeen(m_bar, a).enabled, qPrintable(a->objectName()));
+}
+
+void TestMenuBar::editItemsOnReadOnlyText() {
+    QTextEdit* notes = m_wnd->editNotes;
+    notes->setFocus();
+    QVERIFY(!notes->toPlainText().isEmpty());
+    QVERIFY(itemChoose(m_bar, m_bar->EditSelectAll));
+    QVERIFY(itemChoose(m_bar, m_bar->EditCopy));
+    QCOMPARE(QGuiApplication::clipboard()->text(), notes->toPlainText());
+    for (QAction* a : {m_bar->EditCut, m_bar->EditClear, m_bar->EditPaste, m_bar->EditUndo})
+        QVERIFY2(!stateSeen(m_bar, a).enabled, qPrintable(a->objectName()));
+}
+
+// The keyboard way into the menus: Alt+E at once, or Alt alone (where the style moves the focus
+// to the menu bar for it) and then E. The items still act on the field left behind.
+void TestMenuBar::editItemsFromTheKeyboard_data() {
+    QTest::addColumn<bool>("altAlone");
+    QTest::newRow("Alt+E") << false;
+    QTest::newRow("Alt, then E") << true;
+}
+
+void TestMenuBar::editItemsFromTheKeyboard() {
+    QFETCH(bool, altAlone);
+    const QString styleBefore = QApplication::style()->name();
+    const auto styleRestore = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
+    if (altAlone) QApplication::setStyle(QStringLiteral("Windows"));
+    QLineEdit* field = enteredField();
+    field->setFocus();
+    if (altAlone) {
+        QVERIFY(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
+        QTest::keyClick(field, Qt::Key_Alt);
+        QTRY_COMPARE(QApplication::focusWidget(), m_bar);
+        QTest::keyClick(m_bar, Qt::Key_E);
+    } else {
+        QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
+    }
+    QTRY_VERIFY(m_bar->menuEdit->isVisible());
+    QVERIFY(m_bar->EditSelectAll->isEnabled());
+    QVERIFY(m_bar->EditUndo->isEnabled() == field->isUndoAvailable());
+    QTest::keyClick(m_bar->menuEdit, Qt::Key_A);
+    QTRY_VERIFY(!m_bar->menuEdit->isVisible());
+    QCOMPARE(field->selectedText(), field->text());
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+
+    // The platform's Select All and Copy keys on the focused field.
+    field->deselect();
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), field->text());
+}
+
+void TestMenuBar::helpAddresses_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    const QString site = CQVPApp::websiteAddressGet();
+    QTest::newRow("e-mail") << "itemEmailQV" << CQVPApp::instance()->emailLinkGet();
+    QTest::newRow("visit") << "itemVisitQV" << site;
+    QTest::newRow("what is") << "itemWhatIsQVP" << site + "products/qvp/";
+    QTest::newRow("product kw") << "itemProductKw" << site + "products/kw/";
+    QTest::newRow("product qvp") << "itemProductQVP" << site + "products/qvp/";
+}
+
+void TestMenuBar::helpAddresses() {
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QStringList opened;
+    CQVPApp::instance()->urlOpenerSet([&](const QString& url) { opened << url; });
+    const bool chosen = itemChoose(m_bar, item(name));
+    CQVPApp::instance()->urlOpenerSet({});
+    QVERIFY(chosen);
+    QCOMPARE(opened, QStringList{address});
+    QVERIFY(address.startsWith(name == "itemEmailQV" ? "mailto:info@" : "http"));
+}
+
+void TestMenuBar::aboutAndUpdatesOneWindowEach() {
+    // The update check goes nowhere: a closed port on this machine, and a short deadline.
+    App* app = App::instance();
+    const QString address = app->m_strURLUpdateCheck;
+    app->m_strURLUpdateCheck = QStringLiteral("http://127.0.0.1:9/kw_macosx_pad.xml");
+    wndUpdates::Params params = wndUpdates::paramsGet();
+    params.nTimeoutMs = 2000;
+    wndUpdates::paramsSet(params);
+
+    for (int i = 0; i < 2; ++i) {
+        activate();
+        QVERIFY(itemChoose(m_bar, m_bar->itemAbout));
+        QTRY_COMPARE(visibleWindowsOf("wndAbout"), 1);
+        activate();
+        QVERIFY(itemChoose(m_bar, m_bar->itemCheckForUpdates));
+        QTRY_COMPARE(visibleWindowsOf("wndUpdates"), 1);
+    }
+    QVERIFY(wndAbout::instanceGet() && wndUpdates::instanceGet());
+    wndUpdates::instanceGet()->close();
+    app->m_strURLUpdateCheck = address;
+    wndUpdates::paramsSet(wndUpdates::Params());
+    // The main window's closing takes the About window with it.
+    m_wnd->close();
+    QTRY_VERIFY(!wndAbout::instanceGet());
+}
+
+void TestMenuBar::quitClosesEverything() {
+    QPointer<wndGraph> wnd = m_wnd;
+    QVERIFY(itemChoose(m_bar, m_bar->itemAbout));
+    QTRY_VERIFY(wndAbout::instanceGet());
+    bool quitPressed = false;
+    QTimer::singleShot(0, [&] {
+        activate();
+        m_wnd->pmList(1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        quitPressed = true;
+    });
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(quitPressed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!wnd);
+    QVERIFY(!wndAbout::instanceGet());
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.open();
+    TestMenuBar test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_menubar.moc"
