@@ -122,7 +122,9 @@ public:
     //               same surface (opening one if the caller closed it). It leaves it open too.
     //   surfaceEnd() closes the surface; the caller calls it before it copies the picture.
     // drawPost() relies on the grid indices drawPre() found, so the world rectangle must not
-    // change between the two. Nothing is drawn when there is no picture.
+    // change between the two. Nothing is drawn when there is no picture. The sunken frame takes
+    // the application palette's Dark and Light colours at drawing time (#808080 and #FFFFFF
+    // when there is no GUI application, which also leaves out all text).
     void drawPre();
     void drawPost();
 
