@@ -2,6 +2,8 @@
 
 #include "kwconfig.h"
 
+#include <QIcon>
+
 App::App(int& argc, char** argv) : CQVPApp(argc, argv) {}
 
 App* App::instance() {
@@ -21,4 +23,7 @@ void App::open() {
     m_strURLUpdateCheck = updateCheckAddressGet();
     setApplicationName(m_strAppTitle);
     setApplicationDisplayName(m_strAppTitle);
+    // Lets the desktop match our windows to the installed desktop entry and its icon.
+    setDesktopFileName(QStringLiteral("com.quorvane.Kwintrel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/com.quorvane.Kwintrel.svg")));
 }

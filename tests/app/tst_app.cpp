@@ -32,6 +32,8 @@ private slots:
                  CQVPApp::websiteAddressGet() + QStringLiteral("common/products/kw/files/kw_macosx_pad.xml"));
         QCOMPARE(app()->m_strCompanyLegalName, QStringLiteral("Quorvane Inc."));
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Kwintrel"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.quorvane.Kwintrel"));
+        QVERIFY(!QGuiApplication::windowIcon().pixmap(32, 32).isNull());
         if (QStringLiteral(KW_VENDOR_DOMAIN) == "quorvane.com")
             QCOMPARE(app()->m_strURLUpdateCheck,
                      QStringLiteral("http://www.quorvane.com/common/products/kw/files/kw_macosx_pad.xml"));
