@@ -15,9 +15,16 @@ void CCanvas::paintEvent(QPaintEvent*) {
     ++m_nPaintCount;
     QPainter g(this);
     if (!m_picture.isNull()) g.drawImage(0, 0, m_picture);
-    if (!m_bFrameSunken) return;
     const int w = width();
     const int h = height();
+    if (m_bFocusRing && hasFocus()) {
+        const QColor ring = palette().color(QPalette::Highlight);
+        g.fillRect(0, 0, w, 2, ring);
+        g.fillRect(0, h - 2, w, 2, ring);
+        g.fillRect(0, 2, 2, h - 4, ring);
+        g.fillRect(w - 2, 2, 2, h - 4, ring);
+    }
+    if (!m_bFrameSunken) return;
     g.setPen(palette().color(QPalette::Dark));
     g.drawLine(0, 0, w - 1, 0);
     g.drawLine(0, 0, 0, h - 1);

@@ -13,10 +13,16 @@ public:
     // The picture shown; a null picture shows nothing (the canvas background).
     void pictureSet(const QImage& picture);
     void pictureClear() { pictureSet(QImage()); }
+    // Drops the picture without a repaint: its owner redraws it in place and sets it again
+    // before anything paints.
+    void pictureRelease() { m_picture = QImage(); }
     const QImage& pictureGet() const { return m_picture; }
 
     // A one-pixel sunken frame drawn over the picture.
     void frameSunkenSet(bool on) { m_bFrameSunken = on; }
+    // A two-pixel ring in the highlight colour drawn round the edge while the canvas has the
+    // keyboard focus.
+    void focusRingSet(bool on) { m_bFocusRing = on; }
 
     // How many times the canvas has been painted (the graph window's immediate repaint is
     // checked with it).
@@ -46,5 +52,6 @@ protected:
 private:
     QImage m_picture;
     bool m_bFrameSunken = false;
+    bool m_bFocusRing = false;
     int m_nPaintCount = 0;
 };

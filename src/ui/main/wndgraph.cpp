@@ -53,6 +53,9 @@ wndGraph::wndGraph() {
 }
 
 wndGraph::~wndGraph() {
+    // The focus leaves the plot while the window goes: its handlers must not run on half a window.
+    for (QObject* sender : std::initializer_list<QObject*>{canvasPlot, sbHor, sbVer})
+        if (sender) sender->disconnect(this);
     if (m_bGraphPaperPropertiesVisible) dlgGraphPropertiesClose();
     // The concepts refer to controls that the window deletes with itself: drop them first.
     m_topic.clear();
@@ -164,6 +167,8 @@ void wndGraph::ctrlsCreate() {
     editEquation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editEquation->setTabChangesFocus(true);
     editEquation->document()->setDocumentMargin(2);
+    // Rebuilt on every keystroke and never edited: nothing to undo.
+    editEquation->setUndoRedoEnabled(false);
     QFont bold = editEquation->font();
     bold.setBold(true);
     editEquation->setFont(bold);
@@ -199,19 +204,20 @@ void wndGraph::ctrlsCreate() {
         const bool hor = sb == &sbHor;
         *sb = ctrlNew(new QScrollBar(hor ? Qt::Horizontal : Qt::Vertical, content),
                       hor ? QStringLiteral("sbHor") : QStringLiteral("sbVer"));
+        // The design template's steps; the bars' Open handlers set the ones the plot uses.
         (*sb)->setRange(0, 100);
         (*sb)->setSingleStep(1);
-        (*sb)->setPageStep(10);
-        (*sb)->setValue(50);
+        (*sb)->setPageStep(20);
         (*sb)->setTracking(false);
         (*sb)->setFocusPolicy(Qt::NoFocus);
     }
     sbHor->resize(100, 16);
     sbVer->resize(16, 100);
+    sbHor_Open();
+    sbVer_Open();
 
     canvasPlot = ctrlNew(new CCanvas(content), QStringLiteral("canvasPlot"));
-    canvasPlot->setFocusPolicy(Qt::ClickFocus);
-    canvasPlot->setAttribute(Qt::WA_OpaquePaintEvent);
+    canvasPlot_Open();
     connect(canvasEquation, &CCanvas::mouseDown, this, &wndGraph::canvasEquation_MouseDown);
     connect(canvasEquation, &CCanvas::mouseDrag, this, &wndGraph::canvasEquation_MouseDrag);
     connect(canvasEquation, &CCanvas::mouseUp, this, [this] { m_bEquationPress = false; });

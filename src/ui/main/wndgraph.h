@@ -13,7 +13,9 @@ class CCanvas;
 class CEquation;
 class CTopic;
 class QComboBox;
+class QKeyEvent;
 class QMimeData;
+class QPrinter;
 class QScrollBar;
 class QToolButton;
 
@@ -125,6 +127,23 @@ public:
     void graphAxesLabelHorizontalUpdate(const QString& text, bool redraw);
     void graphAxesLabelVerticalUpdate(const QString& text, bool redraw);
 
+    // printing (File menu and toolbar)
+    //
+    // dlgPrint: the print dialog, with the page setup of this run when there is one; on
+    // confirmation the graph, with its black export frame, at the top-left of one page.
+    // dlgPageSetup: the page setup dialog; a confirmed setup is kept in m_strPageSetup for every
+    // later print of the run, a cancelled one leaves the previous setup.
+    void dlgPrint();
+    void dlgPageSetup();
+    // Draws the graph paper picture as a printed page shows it: at (0, 0), at its own size.
+    void graphPagePaint(QPainter& g) const;
+    // The platform's modal print and page setup dialogs on printer; true when the user
+    // confirmed. Tests put their own in.
+    virtual bool dlgPrintRun(QPrinter& printer);
+    virtual bool dlgPageSetupRun(QPrinter& printer);
+    // Tells the user something went wrong (a modal message box). Tests put their own in.
+    virtual void messageShow(const QString& text);
+
     // handlers
     void pmList_Change(int index);
     void rbVariableTemplate_Action();
@@ -136,6 +155,19 @@ public:
     void bbShowGraph_Action();
     void bbGraph_Open(int index);
     void bbGraph_Action(int index);
+    void canvasPlot_Open();
+    void canvasPlot_GotFocus();
+    void canvasPlot_LostFocus();
+    // Arrow keys scroll the plot by 1 % and accept the event; other keys are left unaccepted.
+    void canvasPlot_KeyDown(QKeyEvent* event);
+    void canvasPlot_MouseDown(QPoint pos);
+    void canvasPlot_MouseDrag(QPoint pos);
+    void canvasPlot_MouseUp(QPoint pos);
+    void canvasPlot_MouseEnter();
+    void sbHor_Open();
+    void sbVer_Open();
+    void sbHor_ValueChanged(int value);
+    void sbVer_ValueChanged(int value);
 
     // What dragging the equation picture out carries: the picture, null when there is none.
     QMimeData* canvasEquationDragDataGet() const;
@@ -151,8 +183,12 @@ private:
     void conceptsInit();
     template <class W> W* ctrlNew(W* w, const QString& name, bool visible = true);
     void rowSelect(CEquation& equ);
+    void equationCalc(CEquation& equ);
     void rowHandlersConnect();
     void graphMemoryMessageShow();
+    // A scroll bar's move, read as a step from its middle, and the bar put back there.
+    void sbScroll(QScrollBar* sb, bool horizontal, int value);
+    void plotCursorSet(bool grab);
 
     std::array<QLabel*, kPMCount + 1> m_lblPMList{};
     std::array<QComboBox*, kPMCount + 1> m_pmList{};
@@ -166,6 +202,12 @@ private:
     QPoint m_ptEquationPress;
     bool m_bEquationPress = false;
     bool m_bOpened = false;
+    // A solve started by the window is running. The calculated field it writes reports its
+    // change before the solve is over; solving (and redrawing) again then would only give the
+    // same result, so a keystroke costs one solve and one render.
+    bool m_bCalcRunning = false;
+    // The solve asked for a redraw; it is made when the solve is over.
+    bool m_bDrawPending = false;
 
     static QPointer<wndGraph> s_instance;
 };

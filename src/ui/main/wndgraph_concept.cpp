@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextEdit>
 
 // The current selection lives in the pop-ups: pmList(1) picks the topic, pmList(2) its equ.
@@ -121,11 +122,30 @@ void wndGraph::rowSelect(CEquation& equ) {
     if (!calculated->m_strNotes.isEmpty()) editNotesUpdate(calculated->m_strNotes);
     pmGraphHorUpdate(equ);
     graphAxesLabelVerticalUpdate(strRBToPM(calculated->m_lblName->text()), true);
-    equ.calc(true);
+    equationCalc(equ);
 }
 
 void wndGraph::editVariableTemplate_TextChange() {
-    if (CEquation* equ = equationCurrentGet()) equ->calc(true);
+    if (m_bCalcRunning) return;
+    if (CEquation* equ = equationCurrentGet()) equationCalc(*equ);
+}
+
+void wndGraph::equationCalc(CEquation& equ) {
+    if (m_bCalcRunning) {
+        equ.calc(true);
+        return;
+    }
+    m_bCalcRunning = true;
+    {
+        // The numeric equation is rebuilt run by run: lay it out once, when it is complete. The
+        // redraw the solve asks for waits until then, so the repaint shows the new equation too.
+        QTextCursor block(editEquation->document());
+        block.beginEditBlock();
+        equ.calc(true);
+        block.endEditBlock();
+    }
+    m_bCalcRunning = false;
+    if (m_bDrawPending) draw(true);
 }
 
 void wndGraph::editNotesUpdate(const QString& text) {

@@ -23,6 +23,21 @@ bool nearPicture(const QPainter& g, qint64 x, qint64 y, qint64 reach) {
     return x >= -reach && y >= -reach && x < device->width() + reach && y < device->height() + reach;
 }
 
+// The picture g paints on when an opaque fill of clr in g is a plain write of its pixels: a
+// 32-bit picture of its own, no transform, clip, opacity or blending; null otherwise.
+QImage* plainPictureOf(const QPainter& g, const QColor& clr) {
+    QPaintDevice* device = g.device();
+    if (!device || device->devType() != QInternal::Image || clr.alpha() != 255) return nullptr;
+    auto* picture = static_cast<QImage*>(device);
+    const QImage::Format f = picture->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (!picture->isDetached() || g.hasClipping() || g.opacity() != 1.0 ||
+        g.compositionMode() != QPainter::CompositionMode_SourceOver || !g.worldTransform().isIdentity())
+        return nullptr;
+    return picture;
+}
+
 struct ToolbarButton {
     const char* helpTag;
     const QImage* (*icon)();
@@ -46,8 +61,17 @@ const ToolbarButton kToolbar[wndGraph::kBBGraphCount] = {
 // drawing
 
 void wndGraph::draw(bool present) {
+    if (m_bCalcRunning && present) {
+        m_bDrawPending = true;
+        return;
+    }
+    m_bDrawPending = false;
     CQVP* qvp = qvpGet();
     if (qvp && qvp->pictureValid()) {
+        // Nothing paints while the plot is rendered, so the canvas can let go of the picture it
+        // shows and the graph paper renders into it in place (one picture stays warm in the
+        // cache). Off-screen passes leave it, and the canvas keeps showing the last plot.
+        if (present) canvasPlot->pictureRelease();
         qvp->drawPre();
         if (CEquation* equ = equationCurrentGet()) equ->calc(false);
         qvp->drawPost();
@@ -59,7 +83,20 @@ void wndGraph::draw(bool present) {
 
 void wndGraph::fillOval(QPainter& g, qint32 x, qint32 y) {
     if (!nearPicture(g, x, y, 2)) return;
-    g.fillRect(x - 1, y - 1, 2, 2, g.pen().color());
+    const QColor clr = g.pen().color();
+    if (QImage* picture = plainPictureOf(g, clr)) {
+        // A curve is a dot per pixel column: written straight into the picture's pixels.
+        const quint32 pixel = 0xFF000000u | (clr.rgb() & 0xFFFFFFu);
+        const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, picture->width());
+        const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, picture->height());
+        for (int row = y0; row < y1; ++row) {
+            auto* line = reinterpret_cast<quint32*>(picture->scanLine(row));
+            for (int col = x0; col < x1; ++col)
+                line[col] = pixel;
+        }
+        return;
+    }
+    g.fillRect(x - 1, y - 1, 2, 2, clr);
 }
 
 void wndGraph::labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
@@ -111,7 +148,11 @@ QString wndGraph::graphMemoryMessageGet() {
 }
 
 void wndGraph::graphMemoryMessageShow() {
-    QMessageBox::warning(this, windowTitle(), graphMemoryMessageGet());
+    messageShow(graphMemoryMessageGet());
+}
+
+void wndGraph::messageShow(const QString& text) {
+    QMessageBox::warning(this, windowTitle(), text);
 }
 
 void wndGraph::graphToggle() {
@@ -216,6 +257,9 @@ void wndGraph::bbGraph_Action(int index) {
     case 1:
         windowExport();
         break;
+    case 2:
+        dlgPrint();
+        break;
     case 3:
         windowCopy();
         break;
@@ -235,6 +279,6 @@ void wndGraph::bbGraph_Action(int index) {
         if (qvp && bbGraph(8)->isChecked() != qvp->gridVisibleGet()) gridToggle();
         break;
     default:
-        break; // 2, printing, belongs to the print commands
+        break;
     }
 }

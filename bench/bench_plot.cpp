@@ -1,0 +1,146 @@
+// The plot's hot paths in the real main window, graph shown, offscreen:
+//   - a keystroke: an entered field's text set, the concept's calc(true), its one draw(true)
+//     (graph paper, curve, marked point, numbers, frame) and the canvas repainted at once;
+//   - one drag step of the plot with the mouse (move, remap, full redraw, repaint);
+// at the default window size (canvas 666 x 170) and with a 1920 x 1080 canvas, against the floor
+// of writing every byte of a picture of the canvas's size once with memset.
+//
+//   bench_plot [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
+
+#include "app/app.h"
+#include "graphpaper/cqvp.h"
+#include "model/cequation.h"
+#include "model/ctopic.h"
+#include "model/cvariable.h"
+#include "ui/main/ccanvas.h"
+#include "ui/main/wndgraph.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The main window with the graph shown and its canvas at the given size (0 x 0: the window's
+// default size with the graph shown).
+std::unique_ptr<wndGraph> windowOpen(int canvasW, int canvasH) {
+    auto wnd = std::make_unique<wndGraph>();
+    wnd->bbShowGraph->click();
+    if (canvasW > 0)
+        wnd->wndSizeSet(canvasW + 28 + wnd->sbVer->width(),
+                        wnd->canvasPlot->y() + canvasH + 14 + wnd->sbHor->height());
+    QCoreApplication::processEvents();
+    return wnd;
+}
+
+bool conceptChoose(wndGraph& wnd, const QString& title) {
+    for (int t = 0; t < wnd.pmList(1)->count(); ++t) {
+        wnd.pmList(1)->setCurrentIndex(t);
+        const int e = wnd.pmList(2)->findText(title);
+        if (e < 0) continue;
+        wnd.pmList(2)->setCurrentIndex(e);
+        return true;
+    }
+    return false;
+}
+
+void canvasCounters(benchmark::State& state, const wndGraph& wnd, int paintsBefore) {
+    state.counters["canvas_w"] = wnd.canvasPlot->width();
+    state.counters["canvas_h"] = wnd.canvasPlot->height();
+    // One repaint of the canvas per step shows the step reached the screen.
+    state.counters["paints_per_step"] = benchmark::Counter(
+        double(wnd.canvasPlot->paintCountGet() - paintsBefore) / double(state.iterations()));
+}
+
+// Typing into an entered field: the text alternates between two values, so every keystroke
+// changes the result. fieldRow is the entered variable's row.
+void keystroke(benchmark::State& state, const QString& title, int calculatedRow, int fieldRow,
+               const QString& a, const QString& b) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+    if (!title.isEmpty() && !conceptChoose(*wnd, title)) {
+        state.SkipWithError("concept not found");
+        return;
+    }
+    CEquation* equ = wnd->equationCurrentGet();
+    equ->m_variable.at(size_t(calculatedRow))->m_rb->setChecked(true);
+    for (const auto& v : equ->m_variable)
+        if (!v->m_edit->isReadOnly()) v->m_edit->setText(QStringLiteral("10"));
+    QLineEdit* field = equ->m_variable.at(size_t(fieldRow))->m_edit;
+    bool odd = false;
+    const int paints = wnd->canvasPlot->paintCountGet();
+    for (auto _ : state) {
+        field->setText(odd ? a : b);
+        odd = !odd;
+    }
+    canvasCounters(state, *wnd, paints);
+}
+
+// Displacement: d = xf - xi, typing into xf (a line of 666 or 1920 dots and one marked point).
+void BM_Keystroke(benchmark::State& state) {
+    keystroke(state, QString(), 2, 1, QStringLiteral("12"), QStringLiteral("7"));
+}
+
+// Uniform acceleration's elapsed time from vi, a and d (d = 10 m): two roots, two curves and two
+// marked points; typing into a.
+void BM_KeystrokeTwoRoots(benchmark::State& state) {
+    keystroke(state, QStringLiteral("Uniform Acceleration (a, d, t, vi)"), 2, 1, QStringLiteral("2"),
+              QStringLiteral("3"));
+}
+
+// One mouse-drag event of a drag in progress: the plot follows the mouse by a few pixels.
+void BM_DragStep(benchmark::State& state) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+    const QPoint centre(wnd->canvasPlot->width() / 2, wnd->canvasPlot->height() / 2);
+    wnd->canvasPlot_MouseDown(centre);
+    bool odd = false;
+    const int paints = wnd->canvasPlot->paintCountGet();
+    for (auto _ : state) {
+        wnd->canvasPlot_MouseDrag(centre + (odd ? QPoint(3, 2) : QPoint(-3, -2)));
+        odd = !odd;
+    }
+    wnd->canvasPlot_MouseUp(centre);
+    canvasCounters(state, *wnd, paints);
+}
+
+void BM_MemsetFloor(benchmark::State& state) {
+    const int w = state.range(0) > 0 ? int(state.range(0)) : 666;
+    const int h = state.range(1) > 0 ? int(state.range(1)) : 170;
+    QImage img(w, h, QImage::Format_RGB32);
+    for (auto _ : state) {
+        std::memset(img.bits(), 0xFF, size_t(img.sizeInBytes()));
+        benchmark::DoNotOptimize(img.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * img.sizeInBytes());
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"canvas_w", "canvas_h"});
+    b->Args({0, 0})->Args({1920, 1080});
+    b->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
+} // namespace
+
+BENCHMARK(BM_MemsetFloor)->Apply(sizes);
+BENCHMARK(BM_Keystroke)->Apply(sizes);
+BENCHMARK(BM_KeystrokeTwoRoots)->Apply(sizes);
+BENCHMARK(BM_DragStep)->Apply(sizes);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    app.open();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
