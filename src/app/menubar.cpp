@@ -236,9 +236,9 @@ void CMenuBarMain::menuFileCreate() {
                               Enable::GraphOn, graphCommand(&wndGraph::windowExport));
     menuFile->addSeparator();
     itemPageSetup = itemNew(menuFile, "itemPageSetup", QStringLiteral("Page Set&up..."), Enable::Always,
-                            [] {} /*PENDING pagesetup*/);
+                            graphCommand(&wndGraph::dlgPageSetup));
     itemPrintGraph = itemNew(menuFile, "itemPrintGraph", QStringLiteral("&Print Graph..."), Enable::GraphOn,
-                             [] {} /*PENDING print*/);
+                             graphCommand(&wndGraph::dlgPrint));
     shortcutsSet(itemPrintGraph, QKeySequence::Print, "Ctrl+P");
     menuFile->addSeparator();
     FileQuit = itemNew(menuFile, "FileQuit", QStringLiteral("Quit"), Enable::Always, &CMenuBarMain::quitRun);

@@ -142,6 +142,7 @@ private slots:
     void enablingFollowsTheToolbar();
     void showAxesFromMenuMovesTheToggleOnce();
     void printShortcutOnlyWithGraph();
+    void printItemsOpenTheirDialogs();
     void graphCommandsReachTheWindow();
     void editItemsOnFocusedField();
     void editItemsOnReadOnlyText();
@@ -416,6 +417,18 @@ void TestMenuBar::printShortcutOnlyWithGraph() {
     printPress();
     QTest::qWait(100);
     QCOMPARE(watch.seenGet(), 1);
+}
+
+// Print Graph and Page Setup from the File menu bring up their dialogs; Page Setup needs no graph.
+void TestMenuBar::printItemsOpenTheirDialogs() {
+    ModalWatch watch;
+    QVERIFY(itemChoose(m_bar, m_bar->itemPageSetup));
+    QTRY_COMPARE(watch.seenGet(), 1);
+    QVERIFY(m_wnd->m_strPageSetup.isEmpty()); // cancelled: nothing kept
+    activate();
+    graphShow();
+    QVERIFY(itemChoose(m_bar, m_bar->itemPrintGraph));
+    QTRY_COMPARE(watch.seenGet(), 2);
 }
 
 // The View items move the graph paper's view as their commands do.
