@@ -145,6 +145,11 @@ void wndGraph::equationCalc(CEquation& equ) {
         block.endEditBlock();
     }
     m_bCalcRunning = false;
+    // A result longer than its field shows from its start, like every other number.
+    const qint32 calculated = equ.calcIdxGet();
+    if (calculated >= 0)
+        if (QLineEdit* edit = equ.m_variable[size_t(calculated)]->m_edit; edit && !edit->hasFocus())
+            edit->setCursorPosition(0);
     if (m_bDrawPending) draw(true);
 }
 

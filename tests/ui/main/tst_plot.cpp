@@ -176,6 +176,7 @@ private slots:
     void drawPointLabelAndGuides_data();
     void drawPointLabelAndGuides();
     void focusRingAndInsetCorners();
+    void horizontalChoiceReplacesTypedLabel();
     void toolbarButtons_data();
     void toolbarButtons();
     void toolbarCommands();
@@ -439,6 +440,11 @@ void TestPlot::typingDrawsCurveAndRedPointOnce() {
     const int px = qvp()->mapUniXToWndX(5), py = qvp()->mapUniYToWndY(5);
     for (int dx = -2; dx <= 2; ++dx)
         QCOMPARE(rgbAt(pic, px + dx, py), kRed);
+
+    // A result longer than its field shows from its start.
+    xfType(QStringLiteral("-0.123456789012345678"));
+    QVERIFY(field(2)->text().size() > 15);
+    QCOMPARE(field(2)->cursorPosition(), 0);
 }
 
 void TestPlot::markedPointLabelSide_data() {
@@ -530,6 +536,34 @@ void TestPlot::focusRingAndInsetCorners() {
     shot = canvas->grab().toImage();
     QVERIFY(rgbAt(shot, 0, 50) != ring);
     QCOMPARE(shot, qvp()->pictureGet().convertToFormat(shot.format()));
+}
+
+// axis labels
+
+void TestPlot::horizontalChoiceReplacesTypedLabel() {
+    QComboBox* pm = m_wnd->pmList(3);
+    QCOMPARE(pm->count(), 2);
+    wndGraphPaperProperties* dlg = wndGraphPaperProperties::showInstance(m_wnd);
+    QVERIFY(dlg);
+    dlg->editAxesLabelHor->setText(QStringLiteral("my own label"));
+    QCOMPARE(qvp()->axesLabelHorizontalGet(), QStringLiteral("my own label"));
+
+    const int paints = m_wnd->canvasPlot->paintCountGet();
+    pm->setCurrentIndex(1 - pm->currentIndex());
+    QCOMPARE(qvp()->axesLabelHorizontalGet(), pm->currentText());
+    QCOMPARE(qvp()->axesLabelHorizontalDefaultGet(), pm->currentText());
+    QCOMPARE(dlg->editAxesLabelHor->text(), pm->currentText());
+    QCOMPARE(m_wnd->canvasPlot->paintCountGet() - paints, 1);
+    wndGraphPaperProperties::closeIfOpen();
+
+    // With the graph hidden the label still follows, and nothing is drawn.
+    QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
+    QVERIFY(!m_wnd->graphVisibleGet());
+    qvp()->axesLabelHorizontalSet(QStringLiteral("typed"));
+    const int hiddenPaints = m_wnd->canvasPlot->paintCountGet();
+    pm->setCurrentIndex(1 - pm->currentIndex());
+    QCOMPARE(qvp()->axesLabelHorizontalGet(), pm->currentText());
+    QCOMPARE(m_wnd->canvasPlot->paintCountGet(), hiddenPaints);
 }
 
 // toolbar
