@@ -121,7 +121,9 @@ protected:
 };
 
 bool samePageLayout(const QPageLayout& a, const QPageLayout& b) {
-    return a.pageSize().id() == b.pageSize().id() && a.pageSize().sizePoints() == b.pageSize().sizePoints() &&
+    return a.pageSize().id() == b.pageSize().id() &&
+           a.pageSize().definitionSize() == b.pageSize().definitionSize() &&
+           a.pageSize().definitionUnits() == b.pageSize().definitionUnits() &&
            a.orientation() == b.orientation() && a.units() == b.units() && a.margins() == b.margins();
 }
 
@@ -791,6 +793,9 @@ void TestPlot::pageSetupString_data() {
     QTest::newRow("custom size, points")
         << QPageLayout(QPageSize(QSizeF(300.5, 700.25), QPageSize::Point, QString(), QPageSize::ExactMatch),
                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    QTest::newRow("custom size, mm") << QPageLayout(
+        QPageSize(QSizeF(123.4, 98.7), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+        QPageLayout::Landscape, QMarginsF(1.5, 2, 3, 4), QPageLayout::Millimeter);
 }
 
 void TestPlot::pageSetupString() {
@@ -814,6 +819,8 @@ void TestPlot::pageSetupStringRejectsGarbage_data() {
     QTest::newRow("nan margin") << QString(good).replace(QRegularExpression("margins=[^,]*"), "margins=nan");
     QTest::newRow("negative margin") << QString(good).replace(QRegularExpression("margins=[^,]*"),
                                                               "margins=-1");
+    QTest::newRow("size units 99") << QString(good).replace(QRegularExpression("sizeunits=\\d+"),
+                                                            "sizeunits=99");
     QTest::newRow("orientation 7") << QString(good).replace(QRegularExpression("orientation=\\d"),
                                                             "orientation=7");
     QTest::newRow("three margins") << QString(good).replace(QRegularExpression(",[^,]*$"), QString());
