@@ -98,7 +98,7 @@ class TestArtwork : public QObject {
 
 private slots:
     // main() asks for a doubled density, so the pictures below are rendered at twice their size.
-    void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+    void initTestCase() { QCOMPARE(qGuiApp->devicePixelRatio(), 2.0); }
 
     // Every equation accessor has exactly one TeX row, under its own number, and every row one
     // accessor: the pictures and the program cannot drift apart.
@@ -136,7 +136,7 @@ private slots:
         const QImage* picture = pictureGetters().value(name)();
         QVERIFY(picture && !picture->isNull());
         QCOMPARE(picture->deviceIndependentSize(), QSizeF(256, 64));
-        QCOMPARE(picture->devicePixelRatio(), qApp->devicePixelRatio());
+        QCOMPARE(picture->devicePixelRatio(), qGuiApp->devicePixelRatio());
 
         const QRectF ink = inkBox(*picture, darkInk);
         QVERIFY2(!ink.isEmpty(), "blank picture");
@@ -170,7 +170,7 @@ private slots:
         QFETCH(bool, icon);
         const QImage* picture = pictureGetters().value(name)();
         QVERIFY(picture && !picture->isNull());
-        QCOMPARE(picture->devicePixelRatio(), qApp->devicePixelRatio());
+        QCOMPARE(picture->devicePixelRatio(), qGuiApp->devicePixelRatio());
         const QSizeF logical = picture->deviceIndependentSize();
         if (!icon) {
             QCOMPARE(logical, size);
