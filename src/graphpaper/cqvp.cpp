@@ -99,13 +99,19 @@ CQVRealRect CQVP::uniRectCalc(const CQVRealPoint& centre, double pixelSize, cons
 }
 
 bool CQVP::pictureRectUpdate() {
+    curveLayerClose();
     surfaceEnd();
-    m_picture = QImage();
     // Negative or empty sizes give a one-pixel picture; sizes no screen can show give none
     // (the caller reports that there is not enough memory to display the graph).
     const qint64 w = std::max<qint64>(qint64(m_rtWnd.m_nRight) - m_rtWnd.m_nLeft, 1);
     const qint64 h = std::max<qint64>(qint64(m_rtWnd.m_nBottom) - m_rtWnd.m_nTop, 1);
-    if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxPicturePixels) return false;
+    const bool fits = w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
+    // A scroll, drag or zoom keeps the canvas's size: the picture it has is reused.
+    if (fits && m_picture.size() == QSize(int(w), int(h)) && m_picture.format() == QImage::Format_RGB32)
+        return true;
+    m_picture = QImage();
+    m_draw_bPictureIntact = false;
+    if (!fits) return false;
     m_picture = QImage(int(w), int(h), QImage::Format_RGB32);
     return !m_picture.isNull();
 }

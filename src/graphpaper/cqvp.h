@@ -1,14 +1,17 @@
 #pragma once
 
+#include "graphpaper/cqvtiles.h"
 #include "graphpaper/qvtypes.h"
 
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QRegion>
 #include <QStaticText>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -39,7 +42,12 @@ public:
     // The off-screen picture and its drawing surface. surfaceGet() opens a painter on the
     // picture when none is open (null when there is no picture); surfaceEnd() closes it so the
     // picture can be copied or replaced.
-    QImage& pictureGet() { return m_picture; }
+    // Whoever may write into the picture takes it through the non-const accessor: the next pass
+    // then redraws all of it.
+    QImage& pictureGet() {
+        m_draw_bPictureIntact = false;
+        return m_picture;
+    }
     const QImage& pictureGet() const { return m_picture; }
     bool pictureValid() const { return !m_picture.isNull(); }
     QPainter* surfaceGet();
@@ -128,6 +136,22 @@ public:
     void drawPre();
     void drawPost();
 
+    // Redrawing only what changed. A caller that reports every pixel it draws between drawPre()
+    // and drawPost() with damageAdd() may switch this on. Its drawing then goes to a layer of its
+    // own, laid over the paper by drawPost() before the labels, numbers and frame, which have
+    // their own layer too. A pass over the same view with the same settings as the complete pass
+    // before it then puts together only the tiles of the picture the last pass or this one drew
+    // in, from the paper (kept from the first such pass) and the two layers; the picture ends up
+    // exactly as a full pass leaves it. Text drawn through the graph paper between the two calls
+    // reports itself.
+    void redrawChangesOnlySet(bool on) { m_bRedrawChangesOnly = on; }
+    bool redrawChangesOnlyGet() const { return m_bRedrawChangesOnly; }
+    void damageAdd(const QRect& r);
+    // The next pass draws everything, whatever it could keep.
+    void redrawAllNext() { m_draw_bPictureIntact = false; }
+    // What the last pass changed in the picture: all of it after a full pass.
+    const QRegion& changedRegionGet() const { return m_draw_changed; }
+
     // number formatting and point labels
     static void realPartsGet(double value, qint32 digits, QString& mantissa, QString& exponent);
     // The text a number is drawn as: the mantissa alone (exponent 0 or a value of 0), or with
@@ -163,6 +187,43 @@ private:
     void drawBorder(QPainter& g);
     // Makes the picture the sole owner of its pixels before a pass, without copying them.
     void pictureDetach();
+
+    // Everything drawPre() and drawPost() draw depends on; two passes with equal keys draw the
+    // same paper, labels, numbers and frame.
+    struct ViewKey {
+        CQVRealRect uni;
+        CQVIntRect wnd;
+        QSize size;
+        int dotsPerMeterX = 0;
+        int dotsPerMeterY = 0;
+        double pixelSize = 0;
+        QRgb background = 0, grid = 0, axes = 0, border = 0, bevelDark = 0, bevelLight = 0;
+        bool showAxes = false, showGrid = false, showValues = false, showLabels = false;
+        bool showBorder = false, showExportBorder = false, canvasHasFocus = false;
+        qint32 gridThickness = 0, axesThickness = 0, borderThickness = 0, digits = 0;
+        double gridSpacing = 0;
+        QString labelHorizontal, labelVertical;
+        CQVFont fontLabels, fontValues;
+        bool operator==(const ViewKey&) const = default;
+    };
+    ViewKey viewKeyCalc() const;
+    // drawPre's fills on the picture at hand: background, grid, axes and ticks.
+    void drawPaperLayer();
+    // The paper as a full pass draws it, kept for putting back what a later pass drew over.
+    bool paperKeep();
+    // The labels, numbers (or corner coordinates) and the frame, drawn into their own layer.
+    void drawLabelsLayer();
+    void drawLabels(QPainter& g);
+    // Makes the curve layer ready (clear) and lends it to the caller as the picture until
+    // drawPost(); false when there is no memory for it.
+    bool curveLayerOpen();
+    void curveLayerClose();
+    // Puts the picture together within the tiles: the kept paper (fromPaper) or what the
+    // picture holds, the curve layer over it (which is cleared there for the next pass) and the
+    // labels layer over that.
+    void layersCompose(const CQVTiles& tiles, bool fromPaper, bool curve);
+    // Pixel bounds of a text drawn by textDraw, with room for glyphs reaching past their advance.
+    static QRect textBounds(const CachedFont& font, qint64 x, qint64 top, qint32 width);
     // int(v) of a pixel position: the fraction dropped toward zero; NaN and positions far outside
     // any canvas are clamped to where the painter's float arithmetic is still exact.
     static qint64 pixelTrunc(double v);
@@ -219,6 +280,38 @@ private:
     // The other picture buffer: the window keeps showing the last picture while the next pass
     // draws, and drawing into a picture still shared would first copy it.
     QImage m_draw_pictureSpare;
+
+    // Redrawing only what changed (see redrawChangesOnlySet).
+    bool m_bRedrawChangesOnly = false;
+    // The picture holds exactly what the last complete pass drew.
+    bool m_draw_bPictureIntact = false;
+    // The current pass started over the view of the last one and redraws only what changed.
+    bool m_draw_bChangesOnly = false;
+    ViewKey m_draw_viewKey;
+    bool m_draw_bViewKeyValid = false;
+    // The paper of m_draw_viewKey's view, when kept, and for each of its rows the row it can be
+    // copied from: most rows hold only the background, vertical lines and the vertical axis, and
+    // all of those are read from one of them, which stays in the cache.
+    QImage m_draw_paper;
+    bool m_draw_bPaperValid = false;
+    std::vector<qint32> m_draw_paperRow;
+    // While the paper is kept: the rows a fill of less than the picture's height touched.
+    std::vector<unsigned char>* m_draw_rowsMarked = nullptr;
+    // The caller's layer (premultiplied, clear where nothing is drawn); while it stands in for
+    // the picture, m_draw_bCurveLayerOpen is set.
+    QImage m_draw_curve;
+    bool m_draw_bCurveLayerOpen = false;
+    bool m_draw_bCurveLayerClear = false;
+    // The labels layer (premultiplied, clear where nothing is drawn) and where it has content.
+    QImage m_draw_labels;
+    CQVTiles m_draw_labelTiles;
+    // What the caller and the graph paper drew between drawPre() and drawPost(), this pass and
+    // the last. The sink is where drawing reports to: the damage between the two calls, the
+    // labels' tiles while they are drawn, nothing otherwise.
+    CQVTiles m_draw_damage;
+    CQVTiles m_draw_damageLast;
+    CQVTiles* m_draw_sink = nullptr;
+    QRegion m_draw_changed;
 
     CQVRealPoint m_ptUniCenter;
     CQVRealRect m_rtUni{-100, -100, 100, 100};

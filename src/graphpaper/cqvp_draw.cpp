@@ -107,31 +107,33 @@ bool isDirectFormat(QImage::Format f) {
 
 void CQVP::drawPre() {
     surfaceEnd();
+    curveLayerClose();
+    m_draw_sink = nullptr;
+    m_draw_bChangesOnly = false;
     if (m_picture.isNull()) return;
     pictureDetach();
-    // A picture of another format than the one pictureRectUpdate makes is filled through the
-    // surface instead.
-    if (!isDirectFormat(m_picture.format()) && !surfaceGet()) return;
-    m_draw_nFillBottom = m_picture.height();
-    m_draw_fGridDelta = gridDeltaCalc();
-    gridIndicesCalc();
-    tickRepeatsCalc();
-    drawPaper();
-    if (m_bShowAxes) {
-        const double step = m_draw_fGridDelta;
-        drawPreAxes(0);
-        drawPreAxes(1);
-        for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd;
-             m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; ++m_draw_nVerGridLineInd) {
-            const qint64 i = m_draw_nVerGridLineInd;
-            if (i != 0) drawPreTick(1, double(i) * step, i % m_draw_nVerticalTickRepeat == 0);
-        }
-        for (m_draw_nHorGridLineInd = m_draw_nBottomGridLineInd;
-             m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd; ++m_draw_nHorGridLineInd) {
-            const qint64 j = m_draw_nHorGridLineInd;
-            if (j != 0) drawPreTick(0, double(j) * step, j % m_draw_nHorizontalTickRepeat == 0);
-        }
+    const bool direct = isDirectFormat(m_picture.format());
+    const ViewKey key = viewKeyCalc();
+    const bool sameView = m_draw_bViewKeyValid && key == m_draw_viewKey;
+    if (!sameView) {
+        m_draw_viewKey = key;
+        m_draw_bViewKeyValid = true;
+        m_draw_bPaperValid = false;
     }
+    m_draw_bChangesOnly = m_bRedrawChangesOnly && sameView && m_draw_bPictureIntact && direct &&
+                          m_draw_damageLast.sizeGet() == m_picture.size() && paperKeep();
+    m_draw_bPictureIntact = false;
+    // A pass over the same view needs nothing of the paper yet: drawPost() puts it back where
+    // the curves change, and every grid index and repeat the labels need is still the last's.
+    if (!m_draw_bChangesOnly) {
+        // A picture of another format than the one pictureRectUpdate makes is filled through
+        // the surface instead.
+        if (!direct && !surfaceGet()) return;
+        drawPaperLayer();
+    }
+    if (m_bRedrawChangesOnly && direct && !curveLayerOpen()) m_draw_bChangesOnly = false;
+    m_draw_damage.reset(m_picture.size());
+    m_draw_sink = &m_draw_damage;
     QPainter* g = surfaceGet();
     if (!g) return;
     g->setRenderHint(QPainter::Antialiasing, false);
@@ -142,10 +144,63 @@ void CQVP::drawPre() {
         g->setPen(QPen(QColor(m_clrGrid), thicknessClamp(m_nGridThickness)));
 }
 
+void CQVP::drawPaperLayer() {
+    m_draw_nFillBottom = m_picture.height();
+    m_draw_fGridDelta = gridDeltaCalc();
+    gridIndicesCalc();
+    tickRepeatsCalc();
+    drawPaper();
+    if (!m_bShowAxes) return;
+    const double step = m_draw_fGridDelta;
+    drawPreAxes(0);
+    drawPreAxes(1);
+    for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd; m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd;
+         ++m_draw_nVerGridLineInd) {
+        const qint64 i = m_draw_nVerGridLineInd;
+        if (i != 0) drawPreTick(1, double(i) * step, i % m_draw_nVerticalTickRepeat == 0);
+    }
+    for (m_draw_nHorGridLineInd = m_draw_nBottomGridLineInd; m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd;
+         ++m_draw_nHorGridLineInd) {
+        const qint64 j = m_draw_nHorGridLineInd;
+        if (j != 0) drawPreTick(0, double(j) * step, j % m_draw_nHorizontalTickRepeat == 0);
+    }
+}
+
 void CQVP::drawPost() {
-    QPainter* surface = surfaceGet();
-    if (!surface) return;
-    QPainter& g = *surface;
+    m_draw_sink = nullptr;
+    const bool curveLayer = m_draw_bCurveLayerOpen;
+    curveLayerClose();
+    if (m_picture.isNull()) return;
+    if (!isDirectFormat(m_picture.format())) {
+        // A picture of another format gets the labels straight onto it, and only full passes.
+        if (QPainter* g = surfaceGet()) drawLabels(*g);
+        m_draw_changed = QRegion(m_picture.rect());
+        m_draw_bPictureIntact = false;
+        return;
+    }
+    // The tiles to put together: where the last pass or this one drew, or, after a full pass,
+    // wherever the curves or the labels are.
+    CQVTiles tiles;
+    tiles.reset(m_picture.size());
+    tiles.unite(m_draw_damage);
+    if (m_draw_bChangesOnly) {
+        tiles.unite(m_draw_damageLast);
+    } else {
+        drawLabelsLayer();
+        tiles.unite(m_draw_labelTiles);
+    }
+    surfaceEnd();
+    layersCompose(tiles, m_draw_bChangesOnly, curveLayer);
+    m_draw_changed = m_draw_bChangesOnly ? tiles.region() : QRegion(m_picture.rect());
+    std::swap(m_draw_damageLast, m_draw_damage);
+    m_draw_bChangesOnly = false;
+    // The picture now holds a complete pass the next can build on, unless the caller drew
+    // straight onto it or the labels had to go there.
+    m_draw_bPictureIntact = curveLayer && m_draw_labels.size() == m_picture.size();
+    if (QPainter* g = surfaceGet()) g->setRenderHint(QPainter::Antialiasing, false);
+}
+
+void CQVP::drawLabels(QPainter& g) {
     g.setRenderHint(QPainter::Antialiasing, false);
     if (m_bShowAxes && m_bAxesShowLabels) {
         const bool axisInView = signOf(m_rtUni.m_fLeft) != signOf(m_rtUni.m_fRight) ||
@@ -372,6 +427,40 @@ void CQVP::drawBorder(QPainter&) {
     }
 }
 
+// what a pass depends on
+
+CQVP::ViewKey CQVP::viewKeyCalc() const {
+    ViewKey k;
+    k.uni = m_rtUni;
+    k.wnd = m_rtWnd;
+    k.size = m_picture.size();
+    k.dotsPerMeterX = m_picture.dotsPerMeterX();
+    k.dotsPerMeterY = m_picture.dotsPerMeterY();
+    k.pixelSize = m_fUniPixelSize;
+    k.background = m_clrBackground;
+    k.grid = m_clrGrid;
+    k.axes = m_clrAxes;
+    k.border = m_clrBorder;
+    bevelColorsGet(k.bevelDark, k.bevelLight);
+    k.showAxes = m_bShowAxes;
+    k.showGrid = m_bShowGrid;
+    k.showValues = m_bAxesShowValues;
+    k.showLabels = m_bAxesShowLabels;
+    k.showBorder = m_bShowBorder;
+    k.showExportBorder = m_bShowExportBorder;
+    k.canvasHasFocus = m_bCanvasHasFocus;
+    k.gridThickness = m_nGridThickness;
+    k.axesThickness = m_nAxesThickness;
+    k.borderThickness = m_nBorderThickness;
+    k.digits = m_nAxesValuesDigits;
+    k.gridSpacing = m_fGridSpacing;
+    k.labelHorizontal = m_strAxesLabelHorizontal;
+    k.labelVertical = m_strAxesLabelVertical;
+    k.fontLabels = m_qvFontAxesLabels;
+    k.fontValues = m_qvFontAxesValues;
+    return k;
+}
+
 // surface helpers
 
 void CQVP::pictureDetach() {
@@ -387,6 +476,7 @@ void CQVP::pictureDetach() {
     m_draw_pictureSpare.setDotsPerMeterX(m_picture.dotsPerMeterX());
     m_draw_pictureSpare.setDotsPerMeterY(m_picture.dotsPerMeterY());
     std::swap(m_picture, m_draw_pictureSpare);
+    m_draw_bPictureIntact = false; // an older pass's pixels
 }
 
 qint64 CQVP::pixelTrunc(double v) {
@@ -401,6 +491,9 @@ void CQVP::fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRg
     const qint64 r = std::min<qint64>(left + width, m_picture.width());
     const qint64 b = std::min<qint64>(top + height, m_g ? m_picture.height() : m_draw_nFillBottom);
     if (l >= r || t >= b) return;
+    if (m_draw_sink) m_draw_sink->add(QRect(int(l), int(t), int(r - l), int(b - t)));
+    if (m_draw_rowsMarked && (top > 0 || top + height < m_picture.height()))
+        std::fill(m_draw_rowsMarked->begin() + t, m_draw_rowsMarked->begin() + b, 1);
     if (m_g) {
         m_g->fillRect(int(l), int(t), int(r - l), int(b - t), QColor(clr));
         return;
@@ -469,5 +562,8 @@ void CQVP::textDraw(QPainter& g, CachedFont& font, double x, double baseline, co
         t.laidOut = true;
     }
     // A laid-out text is placed by its top-left corner: the baseline less the ascent.
-    g.drawStaticText(int(pixelTrunc(x)), int(pixelTrunc(baseline) - font.ascent), t.glyphs);
+    const qint64 left = pixelTrunc(x);
+    const qint64 top = pixelTrunc(baseline) - font.ascent;
+    if (m_draw_sink) m_draw_sink->add(textBounds(font, left, top, t.width));
+    g.drawStaticText(int(left), int(top), t.glyphs);
 }

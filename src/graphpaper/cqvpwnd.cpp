@@ -15,6 +15,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <cmath>
+#include <utility>
 
 // The content area: every resize of it is the window's Resized event.
 class CQVPWndContent : public QWidget {
@@ -148,7 +149,7 @@ void CQVPWnd::windowCopy() {
         // The picture must not be shared with an open painter, or the redraw after the copy
         // would paint into the clipboard's image too.
         qvp->surfaceEnd();
-        clipboard->setImage(qvp->pictureGet().copy());
+        clipboard->setImage(std::as_const(*qvp).pictureGet().copy());
     }
     graphPostExport();
 }
@@ -156,14 +157,14 @@ void CQVPWnd::windowCopy() {
 void CQVPWnd::windowExport() {
     CQVP* qvp = qvpGet();
     if (!qvp || !qvp->pictureValid()) return;
-    const QImage& source = qvp->pictureGet();
+    const QImage& source = std::as_const(*qvp).pictureGet();
     QImage picture(source.size(), source.format());
     if (picture.isNull()) return;
     graphPreExport();
     qvp->surfaceEnd();
     {
         QPainter g(&picture);
-        g.drawImage(0, 0, qvp->pictureGet());
+        g.drawImage(0, 0, std::as_const(*qvp).pictureGet());
     }
     graphPostExport();
     pictureExportRun(picture);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using kw::Str;
 using kw::Val;
@@ -149,7 +150,7 @@ void CEquation::calcReset(bool numeric) {
     // Only graph mode draws; numeric mode leaves the picture's painter alone.
     CQVP* qvp = m_wnd.qvpGet();
     const bool canDraw = !numeric && qvp && qvp->pictureValid();
-    m_nWidth = qvp && qvp->pictureValid() ? qvp->pictureGet().width() - 1 : -1;
+    m_nWidth = qvp && qvp->pictureValid() ? std::as_const(*qvp).pictureGet().width() - 1 : -1;
     m_g = canDraw ? qvp->surfaceGet() : nullptr;
     surfaceColorSet(kClrFirstRoot);
 }
@@ -254,7 +255,7 @@ void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
 
 void CEquation::sampleDraw(qint32 column, double y) {
     if (!std::isfinite(y)) return;
-    CQVP* qvp = m_wnd.qvpGet();
+    const CQVP* qvp = m_wnd.qvpGet();
     // A dot far off the picture stays just outside it, so pixel arithmetic cannot overflow.
     const qint32 row = std::clamp(qvp->mapUniYToWndY(y), -2, qvp->pictureGet().height() + 1);
     m_wnd.fillOval(*m_g, column, row);

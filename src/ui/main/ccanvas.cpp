@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 CCanvas::CCanvas(QWidget* parent) : QWidget(parent) {}
@@ -11,10 +12,19 @@ void CCanvas::pictureSet(const QImage& picture) {
     update();
 }
 
-void CCanvas::paintEvent(QPaintEvent*) {
+void CCanvas::pictureSet(const QImage& picture, const QRegion& changed) {
+    m_picture = picture;
+    update(changed);
+}
+
+void CCanvas::paintEvent(QPaintEvent* event) {
     ++m_nPaintCount;
     QPainter g(this);
-    if (!m_picture.isNull()) g.drawImage(0, 0, m_picture);
+    // Only the parts asked for, each as a plain copy: most repaints of the plot cover a few
+    // strips of it.
+    if (!m_picture.isNull())
+        for (const QRect& r : event->region())
+            g.drawImage(r.topLeft(), m_picture, r);
     const int w = width();
     const int h = height();
     if (m_bFocusRing && hasFocus()) {

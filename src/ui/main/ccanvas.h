@@ -12,6 +12,8 @@ public:
 
     // The picture shown; a null picture shows nothing (the canvas background).
     void pictureSet(const QImage& picture);
+    // The picture shown, of which only the changed region differs from the one shown before.
+    void pictureSet(const QImage& picture, const QRegion& changed);
     void pictureClear() { pictureSet(QImage()); }
     // Drops the picture without a repaint: its owner redraws it in place and sets it again
     // before anything paints.

@@ -208,6 +208,18 @@ private:
     bool m_bCalcRunning = false;
     // The solve asked for a redraw; it is made when the solve is over.
     bool m_bDrawPending = false;
+    // While the concept plots: the graph paper's surface and the pixels behind it, when a dot is
+    // a plain write of them (see dotTargetOpen).
+    struct DotTarget {
+        const QPainter* painter = nullptr;
+        CQVP* qvp = nullptr;
+        quint32* bits = nullptr;
+        qsizetype stride = 0;
+        int width = 0;
+        int height = 0;
+    };
+    DotTarget m_dotTarget;
+    void dotTargetOpen(CQVP& qvp);
 
     static QPointer<wndGraph> s_instance;
 };

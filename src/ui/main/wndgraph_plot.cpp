@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+#include <utility>
+
 #include <cmath>
 
 namespace {
@@ -36,6 +39,16 @@ QImage* plainPictureOf(const QPainter& g, const QColor& clr) {
         g.compositionMode() != QPainter::CompositionMode_SourceOver || !g.worldTransform().isIdentity())
         return nullptr;
     return picture;
+}
+
+// The pixels a one-pixel line between two points may touch, with a pixel to spare; positions are
+// clamped to the picture's neighbourhood first, so no arithmetic can overflow.
+QRect lineBounds(qint32 x1, qint32 y1, qint32 x2, qint32 y2) {
+    static constexpr qint32 kFar = 1 << 20;
+    const auto c = [](qint32 v) { return std::clamp(v, -kFar, kFar); };
+    const qint32 left = std::min(c(x1), c(x2)), right = std::max(c(x1), c(x2));
+    const qint32 top = std::min(c(y1), c(y2)), bottom = std::max(c(y1), c(y2));
+    return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1));
 }
 
 struct ToolbarButton {
@@ -73,16 +86,51 @@ void wndGraph::draw(bool present) {
         // cache). Off-screen passes leave it, and the canvas keeps showing the last plot.
         if (present) canvasPlot->pictureRelease();
         qvp->drawPre();
+        dotTargetOpen(*qvp);
         if (CEquation* equ = equationCurrentGet()) equ->calc(false);
+        m_dotTarget = DotTarget();
         qvp->drawPost();
         qvp->surfaceEnd();
-        if (present) canvasPlot->pictureSet(qvp->pictureGet());
+        if (present) canvasPlot->pictureSet(std::as_const(*qvp).pictureGet(), qvp->changedRegionGet());
     }
     CQVPWnd::draw(present);
 }
 
+void wndGraph::dotTargetOpen(CQVP& qvp) {
+    m_dotTarget = DotTarget();
+    QPainter* g = qvp.surfaceGet();
+    if (!g) return;
+    // The surface drawPre leaves open is plain, and the concept only sets its pen and brush, so
+    // this is decided once for the whole curve.
+    QImage* picture = plainPictureOf(*g, Qt::black);
+    if (!picture) return;
+    m_dotTarget.painter = g;
+    m_dotTarget.qvp = &qvp;
+    m_dotTarget.bits = reinterpret_cast<quint32*>(picture->bits());
+    m_dotTarget.stride = picture->bytesPerLine() / 4;
+    m_dotTarget.width = picture->width();
+    m_dotTarget.height = picture->height();
+}
+
 void wndGraph::fillOval(QPainter& g, qint32 x, qint32 y) {
+    const DotTarget& t = m_dotTarget;
+    if (&g == t.painter) {
+        // A curve is a dot per pixel column: written straight into the picture's pixels.
+        if (x < -1 || y < -1 || x > t.width || y > t.height) return;
+        const QColor& clr = g.pen().color();
+        if (clr.alpha() == 255) {
+            const quint32 pixel = 0xFF000000u | (clr.rgb() & 0xFFFFFFu);
+            const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, t.width);
+            const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, t.height);
+            for (int row = y0; row < y1; ++row)
+                for (int col = x0; col < x1; ++col)
+                    t.bits[row * t.stride + col] = pixel;
+            t.qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
+            return;
+        }
+    }
     if (!nearPicture(g, x, y, 2)) return;
+    if (CQVP* qvp = qvpGet()) qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
     const QColor clr = g.pen().color();
     if (QImage* picture = plainPictureOf(g, clr)) {
         // A curve is a dot per pixel column: written straight into the picture's pixels.
@@ -120,11 +168,19 @@ void wndGraph::drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVert
     g.setPen(QPen(clr, 1));
     g.setBrush(clr);
     if (qvp->axesVisibleGet()) {
-        if (lineToVertical) QVUtils::DrawLine(g, qvp->mapUniXToWndX(0), y, x, y, 1, 5);
-        if (lineToHorizontal) QVUtils::DrawLine(g, x, qvp->mapUniYToWndY(0), x, y, 1, 5);
+        const qint32 x0 = qvp->mapUniXToWndX(0), y0 = qvp->mapUniYToWndY(0);
+        if (lineToVertical) {
+            QVUtils::DrawLine(g, x0, y, x, y, 1, 5);
+            qvp->damageAdd(lineBounds(x0, y, x, y));
+        }
+        if (lineToHorizontal) {
+            QVUtils::DrawLine(g, x, y0, x, y, 1, 5);
+            qvp->damageAdd(lineBounds(x, y0, x, y));
+        }
     }
     const qint32 half = qint32(7.0 / 2);
     if (nearPicture(g, x, y, 8)) {
+        qvp->damageAdd(QRect(x - half - 1, y - half - 1, 9, 9));
         g.setPen(Qt::NoPen);
         g.drawEllipse(x - half, y - half, 7, 7);
         g.setPen(QPen(clr, 1));

@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -62,6 +63,25 @@ bool blackOutline(const QImage& img) {
     for (int y = 0; y < h; ++y)
         if (rgbAt(img, 0, y) != 0 || rgbAt(img, w - 1, y) != 0) return false;
     return true;
+}
+
+// Where two pictures of the same size differ, as text for a failure message.
+QString differenceGet(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return QStringLiteral("sizes differ");
+    QRect where;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                where |= QRect(x, y, 1, 1);
+                ++n;
+            }
+    return QStringLiteral("%1 pixels differ within (%2, %3) %4 x %5")
+        .arg(n)
+        .arg(where.x())
+        .arg(where.y())
+        .arg(where.width())
+        .arg(where.height());
 }
 
 bool sameCursor(const QCursor& c, const std::optional<QCursor>& expected, Qt::CursorShape fallback) {
@@ -173,6 +193,8 @@ private slots:
     void dragKeepsGrabbedPointUnderMouse();
     void mouseEnterCursor();
     void typingDrawsCurveAndRedPointOnce();
+    void keystrokesRedrawOnlyWhatChanged_data();
+    void keystrokesRedrawOnlyWhatChanged();
     void markedPointLabelSide_data();
     void markedPointLabelSide();
     void drawPointLabelAndGuides_data();
@@ -447,6 +469,60 @@ void TestPlot::typingDrawsCurveAndRedPointOnce() {
     xfType(QStringLiteral("-0.123456789012345678"));
     QVERIFY(field(2)->text().size() > 15);
     QCOMPARE(field(2)->cursorPosition(), 0);
+}
+
+void TestPlot::keystrokesRedrawOnlyWhatChanged_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<QStringList>("texts");
+    // "<right>" presses the right arrow on the plot: the view moves and the next pass is full.
+    QTest::newRow("line through the axis numbers")
+        << QString() << 1 << QStringList{"5", "-20", "0", "<right>", "37", "abc", "1e6", "-3"};
+    QTest::newRow("two roots") << QStringLiteral("Uniform Acceleration (a, d, t, vi)") << 1
+                               << QStringList{"2", "-3", "<right>", "0.5", "40", "-0.01"};
+}
+
+void TestPlot::keystrokesRedrawOnlyWhatChanged() {
+    QFETCH(QString, title);
+    QFETCH(int, typed);
+    QFETCH(QStringList, texts);
+    if (!title.isEmpty()) {
+        bool found = false;
+        for (int t = 0; t < m_wnd->pmList(1)->count() && !found; ++t) {
+            m_wnd->pmList(1)->setCurrentIndex(t);
+            const int e = m_wnd->pmList(2)->findText(title);
+            if (e >= 0) m_wnd->pmList(2)->setCurrentIndex(e);
+            found = e >= 0;
+        }
+        QVERIFY(found);
+        for (const auto& v : equ()->m_variable)
+            if (!v->m_edit->isReadOnly()) v->m_edit->setText(QStringLiteral("10"));
+    }
+    const QImage& pic = std::as_const(*qvp()).pictureGet();
+    const qint64 whole = qint64(pic.width()) * pic.height();
+    for (const QString& text : texts) {
+        if (text == QLatin1String("<right>")) {
+            QTest::keyClick(m_wnd->canvasPlot, Qt::Key_Right);
+            QCOMPARE(qvp()->changedRegionGet(), QRegion(pic.rect()));
+            continue;
+        }
+        QLineEdit* edit = field(typed);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        // The view did not move: only the strips the old and new curve cross were redrawn...
+        qint64 changed = 0;
+        for (const QRect& r : qvp()->changedRegionGet())
+            changed += qint64(r.width()) * r.height();
+        QVERIFY2(changed > 0 && changed < whole / 2, qPrintable(text + QLatin1String(": ") + QString::number(changed)));
+        // ...and the picture is exactly what a full pass draws.
+        const QImage shown = pic.copy();
+        qvp()->redrawAllNext();
+        m_wnd->draw(true);
+        QCOMPARE(qvp()->changedRegionGet(), QRegion(pic.rect()));
+        QVERIFY2(pic == shown, qPrintable(text + QLatin1String(": ") + differenceGet(pic, shown)));
+        QCOMPARE(m_wnd->canvasPlot->pictureGet(), shown);
+    }
 }
 
 void TestPlot::markedPointLabelSide_data() {

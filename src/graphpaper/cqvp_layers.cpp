@@ -1,0 +1,163 @@
+#include "graphpaper/cqvp.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+// Redrawing only what changed. A full pass draws the paper into the picture, lets the caller
+// draw, and lays the labels layer over it. The labels layer (axis labels, numbers or corner
+// coordinates, frame) is drawn once per view into a premultiplied image of its own, so laying
+// it over the picture gives the same pixels wherever and however often it is done. A pass over
+// the same view puts the kept paper back where the last pass drew, lets the caller draw, and
+// lays the labels over both the old and the new drawing only: the rest of the picture already
+// holds what a full pass would draw there.
+
+void CQVP::damageAdd(const QRect& r) {
+    if (m_draw_sink) m_draw_sink->add(r);
+}
+
+bool CQVP::paperKeep() {
+    if (m_draw_bPaperValid) return true;
+    if (m_draw_paper.size() != m_picture.size() || m_draw_paper.format() != m_picture.format()) {
+        m_draw_paper = QImage(m_picture.size(), m_picture.format());
+        if (m_draw_paper.isNull()) return false; // short of memory: full passes only
+    }
+    // The fills draw into m_picture: lend it the paper's buffer for the while.
+    const int h = m_picture.height();
+    std::vector<unsigned char> marked(size_t(h), 0);
+    m_draw_rowsMarked = &marked;
+    std::swap(m_picture, m_draw_paper);
+    drawPaperLayer();
+    std::swap(m_picture, m_draw_paper);
+    m_draw_rowsMarked = nullptr;
+    // Every row no partial fill touched looks alike.
+    const auto plain = std::find(marked.begin(), marked.end(), 0);
+    const qint32 common = plain == marked.end() ? -1 : qint32(plain - marked.begin());
+    m_draw_paperRow.resize(size_t(h));
+    for (qint32 y = 0; y < h; ++y)
+        m_draw_paperRow[size_t(y)] = marked[size_t(y)] || common < 0 ? y : common;
+    m_draw_bPaperValid = true;
+    return true;
+}
+
+bool CQVP::curveLayerOpen() {
+    const QSize size = m_picture.size();
+    if (m_draw_curve.size() != size) {
+        m_draw_curve = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (m_draw_curve.isNull()) return false;
+        m_draw_bCurveLayerClear = false;
+    }
+    // Putting the picture together clears the layer where it was drawn; a pass that ended
+    // early leaves it to be cleared here.
+    if (!m_draw_bCurveLayerClear) m_draw_curve.fill(Qt::transparent);
+    // Text is measured and drawn for the picture's resolution.
+    m_draw_curve.setDotsPerMeterX(m_picture.dotsPerMeterX());
+    m_draw_curve.setDotsPerMeterY(m_picture.dotsPerMeterY());
+    surfaceEnd();
+    std::swap(m_picture, m_draw_curve);
+    m_draw_bCurveLayerOpen = true;
+    m_draw_bCurveLayerClear = false;
+    return true;
+}
+
+void CQVP::curveLayerClose() {
+    if (!m_draw_bCurveLayerOpen) return;
+    surfaceEnd();
+    std::swap(m_picture, m_draw_curve);
+    m_draw_bCurveLayerOpen = false;
+}
+
+namespace {
+
+// A premultiplied pixel s over an opaque one d.
+inline quint32 over(quint32 s, quint32 d) {
+    const quint32 a = s >> 24;
+    if (a == 255) return s;
+    const quint32 inv = 255 - a;
+    // d * inv / 255 for two channels at once, rounded.
+    quint32 rb = (d & 0xFF00FF) * inv + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    quint32 g = ((d >> 8) & 0xFF) * inv + 0x80;
+    g = ((g + (g >> 8)) >> 8) & 0xFF;
+    return 0xFF000000u | ((rb | (g << 8)) + (s & 0xFFFFFF));
+}
+
+} // namespace
+
+void CQVP::layersCompose(const CQVTiles& tiles, bool fromPaper, bool curve) {
+    const QSize size = m_picture.size();
+    if (tiles.sizeGet() != size) return;
+    const bool labels = m_draw_labels.size() == size;
+    curve = curve && m_draw_curve.size() == size;
+    if (fromPaper && m_draw_paper.size() != size) return;
+    const qsizetype stride = m_picture.bytesPerLine() / 4;
+    auto* picture = reinterpret_cast<quint32*>(m_picture.bits());
+    const auto* paper = fromPaper ? reinterpret_cast<const quint32*>(m_draw_paper.constBits()) : nullptr;
+    auto* curves = curve ? reinterpret_cast<quint32*>(m_draw_curve.bits()) : nullptr;
+    const auto* label = labels ? reinterpret_cast<const quint32*>(m_draw_labels.constBits()) : nullptr;
+    for (const QRect& r : tiles.rects()) {
+        const int x0 = r.x(), w = r.width();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            quint32* d = picture + y * stride + x0;
+            if (paper) std::memcpy(d, paper + m_draw_paperRow[size_t(y)] * stride + x0, size_t(w) * 4);
+            if (curves) {
+                quint32* c = curves + y * stride + x0;
+                for (int x = 0; x < w; ++x)
+                    if (c[x]) {
+                        d[x] = over(c[x], d[x]);
+                        c[x] = 0;
+                    }
+            }
+            if (label) {
+                const quint32* l = label + y * stride + x0;
+                for (int x = 0; x < w; ++x)
+                    if (l[x]) d[x] = over(l[x], d[x]);
+            }
+        }
+    }
+    if (curves) m_draw_bCurveLayerClear = true;
+}
+
+void CQVP::drawLabelsLayer() {
+    surfaceEnd();
+    const QSize size = m_picture.size();
+    if (m_draw_labels.size() != size) {
+        m_draw_labels = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_draw_labels.fill(Qt::transparent);
+        m_draw_labelTiles.reset(size);
+    } else {
+        // Clear only what the last labels covered.
+        const qsizetype bpl = m_draw_labels.bytesPerLine();
+        uchar* bits = m_draw_labels.bits();
+        for (const QRect& r : m_draw_labelTiles.rects())
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memset(bits + y * bpl + size_t(r.x()) * 4, 0, size_t(r.width()) * 4);
+        m_draw_labelTiles.clear();
+    }
+    if (m_draw_labels.isNull()) {
+        // Short of memory: the labels go straight onto the picture.
+        m_draw_labelTiles.reset(QSize());
+        if (QPainter* g = surfaceGet()) drawLabels(*g);
+        return;
+    }
+    // Fonts are resolved for the picture's resolution.
+    m_draw_labels.setDotsPerMeterX(m_picture.dotsPerMeterX());
+    m_draw_labels.setDotsPerMeterY(m_picture.dotsPerMeterY());
+    std::swap(m_picture, m_draw_labels);
+    m_draw_sink = &m_draw_labelTiles;
+    if (QPainter* g = surfaceGet()) drawLabels(*g);
+    surfaceEnd();
+    m_draw_sink = nullptr;
+    std::swap(m_picture, m_draw_labels);
+}
+
+QRect CQVP::textBounds(const CachedFont& font, qint64 x, qint64 top, qint32 width) {
+    // Italic and bold glyphs may reach past their advance on either side, accents above the
+    // ascent and tails below the descent: half a line height each way covers them.
+    const qint64 margin = font.height / 2 + 2;
+    const auto clamp = [](qint64 v) { return int(std::clamp<qint64>(v, -(1 << 28), 1 << 28)); };
+    const int left = clamp(x - margin), right = clamp(x + qint64(width) + margin);
+    const int t = clamp(top - margin), bottom = clamp(top + qint64(font.height) + margin);
+    return QRect(left, t, right - left, bottom - t);
+}
