@@ -180,11 +180,14 @@ private:
     void drawPreTick(qint32 which, double value, bool major);
     void drawTick(qint32 which, double value, qint32 extra);
     struct CachedFont;
+    struct CachedText;
     qint32 getRealNumberExtents(CachedFont& font, double value, qint32 digits);
     void drawPostAxis(QPainter& g, qint32 which);
     void drawPostTick(QPainter& g, qint32 which, double value);
     void drawBounds(QPainter& g);
-    void drawBorder(QPainter& g);
+    // The frame within clip; through the surface when it is open, otherwise straight into the
+    // pixels.
+    void drawBorder(const QRect& clip);
     // Makes the picture the sole owner of its pixels before a pass, without copying them.
     void pictureDetach();
 
@@ -222,8 +225,9 @@ private:
     // picture holds, the curve layer over it (which is cleared there for the next pass) and the
     // labels layer over that.
     void layersCompose(const CQVTiles& tiles, bool fromPaper, bool curve);
-    // Pixel bounds of a text drawn by textDraw, with room for glyphs reaching past their advance.
-    static QRect textBounds(const CachedFont& font, qint64 x, qint64 top, qint32 width);
+    // The pixels a text drawn by textDraw at (x, top) covers, glyphs reaching past their advance
+    // included.
+    static QRect textBounds(const CachedText& text, qint64 x, qint64 top);
     // int(v) of a pixel position: the fraction dropped toward zero; NaN and positions far outside
     // any canvas are clamped to where the painter's float arithmetic is still exact.
     static qint64 pixelTrunc(double v);
@@ -239,6 +243,8 @@ private:
     struct CachedText {
         qint32 width = 0;
         QStaticText glyphs;
+        // The pixels its glyphs cover, from the top-left corner it is drawn at.
+        QRect ink;
         bool laidOut = false;
     };
     struct CachedFont {

@@ -173,7 +173,10 @@ void CQVP::drawPost() {
     if (m_picture.isNull()) return;
     if (!isDirectFormat(m_picture.format())) {
         // A picture of another format gets the labels straight onto it, and only full passes.
-        if (QPainter* g = surfaceGet()) drawLabels(*g);
+        if (QPainter* g = surfaceGet()) {
+            drawLabels(*g);
+            drawBorder(m_picture.rect());
+        }
         m_draw_changed = QRegion(m_picture.rect());
         m_draw_bPictureIntact = false;
         return;
@@ -191,6 +194,14 @@ void CQVP::drawPost() {
     }
     surfaceEnd();
     layersCompose(tiles, m_draw_bChangesOnly, curveLayer);
+    // The frame is opaque and on top of everything: it is drawn anew over whatever the tiles
+    // put back, rather than laid over from a layer.
+    m_draw_nFillBottom = m_picture.height();
+    if (m_draw_bChangesOnly)
+        for (const QRect& r : tiles.rects())
+            drawBorder(r);
+    else
+        drawBorder(m_picture.rect());
     m_draw_changed = m_draw_bChangesOnly ? tiles.region() : QRegion(m_picture.rect());
     std::swap(m_draw_damageLast, m_draw_damage);
     m_draw_bChangesOnly = false;
@@ -226,7 +237,6 @@ void CQVP::drawLabels(QPainter& g) {
             drawBounds(g);
         }
     }
-    drawBorder(g);
 }
 
 // grid step, indices and number spacing
@@ -407,23 +417,31 @@ void CQVP::drawBounds(QPainter& g) {
     drawRealPoint(g, b, false, true, 6);
 }
 
-void CQVP::drawBorder(QPainter&) {
+void CQVP::drawBorder(const QRect& clip) {
     const qint64 w = m_rtWnd.widthGet();
     const qint64 h = m_rtWnd.heightGet();
+    // Each edge as a rectangle, cut to the clip in 64 bits before it is filled.
+    const auto fill = [&](qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr) {
+        const qint64 l = std::max<qint64>(left, clip.left());
+        const qint64 t = std::max<qint64>(top, clip.top());
+        const qint64 r = std::min<qint64>(left + width, qint64(clip.left()) + clip.width());
+        const qint64 b = std::min<qint64>(top + height, qint64(clip.top()) + clip.height());
+        if (l < r && t < b) fillClipped(l, t, r - l, b - t, clr);
+    };
     if (m_bShowExportBorder) {
-        fillClipped(0, 0, w, 1, 0x000000);
-        fillClipped(0, h - 1, w, 1, 0x000000);
-        fillClipped(0, 0, 1, h, 0x000000);
-        fillClipped(w - 1, 0, 1, h, 0x000000);
+        fill(0, 0, w, 1, 0x000000);
+        fill(0, h - 1, w, 1, 0x000000);
+        fill(0, 0, 1, h, 0x000000);
+        fill(w - 1, 0, 1, h, 0x000000);
     } else if (m_bShowBorder) {
         // Sunken: dark top and left edges, light bottom and right edges, drawn inwards.
         QRgb dark, light;
         bevelColorsGet(dark, light);
         const qint64 n = std::max(thicknessClamp(m_nBorderThickness), 1);
-        fillClipped(0, 0, w, n, dark);
-        fillClipped(0, 0, n, h, dark);
-        fillClipped(1, h - n, w - 1, n, light);
-        fillClipped(w - n, 1, n, h - 1, light);
+        fill(0, 0, w, n, dark);
+        fill(0, 0, n, h, dark);
+        fill(1, h - n, w - 1, n, light);
+        fill(w - n, 1, n, h - 1, light);
     }
 }
 
@@ -559,11 +577,14 @@ void CQVP::textDraw(QPainter& g, CachedFont& font, double x, double baseline, co
     if (!t.laidOut) {
         t.glyphs = QStaticText(text);
         t.glyphs.setTextFormat(Qt::PlainText);
+        // The ink's bounds from the baseline, moved to the top-left corner, and a pixel of
+        // antialiasing round them.
+        t.ink = QFontMetrics(font.font).boundingRect(text).translated(0, font.ascent).adjusted(-1, -1, 1, 1);
         t.laidOut = true;
     }
     // A laid-out text is placed by its top-left corner: the baseline less the ascent.
     const qint64 left = pixelTrunc(x);
     const qint64 top = pixelTrunc(baseline) - font.ascent;
-    if (m_draw_sink) m_draw_sink->add(textBounds(font, left, top, t.width));
+    if (m_draw_sink) m_draw_sink->add(textBounds(t, left, top));
     g.drawStaticText(int(left), int(top), t.glyphs);
 }

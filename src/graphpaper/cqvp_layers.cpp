@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 // Redrawing only what changed. A full pass draws the paper into the picture, lets the caller
 // draw, and lays the labels layer over it. The labels layer (axis labels, numbers or corner
@@ -83,36 +84,51 @@ inline quint32 over(quint32 s, quint32 d) {
     return 0xFF000000u | ((rb | (g << 8)) + (s & 0xFFFFFF));
 }
 
+// Lays the premultiplied row s over the opaque row d, n pixels; with clear, s is left clear.
+// Layers are mostly clear: four pixels at a time are skipped while they are.
+template <bool clear> void rowOver(quint32* d, std::conditional_t<clear, quint32*, const quint32*> s, int n) {
+    const auto one = [&](int k) {
+        if (!s[k]) return;
+        d[k] = over(s[k], d[k]);
+        if constexpr (clear) s[k] = 0;
+    };
+    int x = 0;
+    for (; x + 4 <= n; x += 4)
+        if (s[x] | s[x + 1] | s[x + 2] | s[x + 3])
+            for (int k = x; k < x + 4; ++k)
+                one(k);
+    for (; x < n; ++x)
+        one(x);
+}
+
 } // namespace
 
 void CQVP::layersCompose(const CQVTiles& tiles, bool fromPaper, bool curve) {
     const QSize size = m_picture.size();
-    if (tiles.sizeGet() != size) return;
-    const bool labels = m_draw_labels.size() == size;
-    curve = curve && m_draw_curve.size() == size;
-    if (fromPaper && m_draw_paper.size() != size) return;
+    if (tiles.sizeGet() != size || (fromPaper && m_draw_paper.size() != size)) return;
     const qsizetype stride = m_picture.bytesPerLine() / 4;
     auto* picture = reinterpret_cast<quint32*>(m_picture.bits());
     const auto* paper = fromPaper ? reinterpret_cast<const quint32*>(m_draw_paper.constBits()) : nullptr;
-    auto* curves = curve ? reinterpret_cast<quint32*>(m_draw_curve.bits()) : nullptr;
-    const auto* label = labels ? reinterpret_cast<const quint32*>(m_draw_labels.constBits()) : nullptr;
-    for (const QRect& r : tiles.rects()) {
-        const int x0 = r.x(), w = r.width();
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            quint32* d = picture + y * stride + x0;
-            if (paper) std::memcpy(d, paper + m_draw_paperRow[size_t(y)] * stride + x0, size_t(w) * 4);
-            if (curves) {
-                quint32* c = curves + y * stride + x0;
-                for (int x = 0; x < w; ++x)
-                    if (c[x]) {
-                        d[x] = over(c[x], d[x]);
-                        c[x] = 0;
-                    }
-            }
-            if (label) {
-                const quint32* l = label + y * stride + x0;
-                for (int x = 0; x < w; ++x)
-                    if (l[x]) d[x] = over(l[x], d[x]);
+    // Only this pass's tiles hold curves, and only the labels' tiles labels.
+    const bool curves = curve && m_draw_curve.size() == size && m_draw_damage.sizeGet() == size;
+    auto* curveBits = curves ? reinterpret_cast<quint32*>(m_draw_curve.bits()) : nullptr;
+    const bool labels = m_draw_labels.size() == size && m_draw_labelTiles.sizeGet() == size;
+    const auto* labelBits = labels ? reinterpret_cast<const quint32*>(m_draw_labels.constBits()) : nullptr;
+    constexpr int n = CQVTiles::kSize;
+    for (int row = 0; row < tiles.rowsGet(); ++row) {
+        const int y0 = row * n, y1 = std::min(y0 + n, size.height());
+        for (int col = 0; col < tiles.colsGet(); ++col) {
+            if (!tiles.has(col, row)) continue;
+            const bool c = curves && m_draw_damage.has(col, row);
+            const bool l = labels && m_draw_labelTiles.has(col, row);
+            const int x0 = col * n, w = std::min(n, size.width() - x0);
+            for (int y = y0; y < y1; ++y) {
+                const qsizetype at = y * stride + x0;
+                if (paper)
+                    std::memcpy(picture + at, paper + m_draw_paperRow[size_t(y)] * stride + x0,
+                                size_t(w) * 4);
+                if (c) rowOver<true>(picture + at, curveBits + at, w);
+                if (l) rowOver<false>(picture + at, labelBits + at, w);
             }
         }
     }
@@ -152,12 +168,8 @@ void CQVP::drawLabelsLayer() {
     std::swap(m_picture, m_draw_labels);
 }
 
-QRect CQVP::textBounds(const CachedFont& font, qint64 x, qint64 top, qint32 width) {
-    // Italic and bold glyphs may reach past their advance on either side, accents above the
-    // ascent and tails below the descent: half a line height each way covers them.
-    const qint64 margin = font.height / 2 + 2;
+QRect CQVP::textBounds(const CachedText& text, qint64 x, qint64 top) {
+    // Positions are clamped to the painter's exact range already; the sums stay far from int32.
     const auto clamp = [](qint64 v) { return int(std::clamp<qint64>(v, -(1 << 28), 1 << 28)); };
-    const int left = clamp(x - margin), right = clamp(x + qint64(width) + margin);
-    const int t = clamp(top - margin), bottom = clamp(top + qint64(font.height) + margin);
-    return QRect(left, t, right - left, bottom - t);
+    return QRect(clamp(x + text.ink.x()), clamp(top + text.ink.y()), text.ink.width(), text.ink.height());
 }

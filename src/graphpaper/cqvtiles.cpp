@@ -1,6 +1,7 @@
 #include "graphpaper/cqvtiles.h"
 
 #include <algorithm>
+#include <cstring>
 
 void CQVTiles::reset(const QSize& picture) {
     m_size = QSize(std::max(picture.width(), 0), std::max(picture.height(), 0));
@@ -59,6 +60,13 @@ std::vector<QRect> CQVTiles::rects() const {
         const int top = row * kSize;
         const int height = std::min(kSize, m_size.height() - top);
         for (int col = 0; col < m_cols;) {
+            // Most tiles are unmarked: skip them eight at a time.
+            quint64 word = 0;
+            if (col + 8 <= m_cols) std::memcpy(&word, bits + col, 8);
+            if (col + 8 <= m_cols && word == 0) {
+                col += 8;
+                continue;
+            }
             if (!bits[col]) {
                 ++col;
                 continue;

@@ -23,6 +23,10 @@ public:
     // The tiles in both sets; an empty set when the two cover pictures of different sizes.
     CQVTiles intersected(const CQVTiles& other) const;
     bool isEmpty() const;
+    // Tile (col, row) counted in tiles; the set's size in tiles.
+    bool has(int col, int row) const { return m_bits[size_t(row) * size_t(m_cols) + size_t(col)] != 0; }
+    int colsGet() const { return m_cols; }
+    int rowsGet() const { return m_rows; }
     const QSize& sizeGet() const { return m_size; }
 
     // The set as rectangles clipped to the picture: one per run of neighbouring tiles in a row

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 // The graph paper's picture: grid, axes, ticks, numbers, corner coordinates and frame, checked
 // pixel by pixel on a 400 x 300 canvas.
@@ -114,6 +115,7 @@ private slots:
     void frame_data();
     void frame();
     void callerDrawsBetweenThePasses();
+    void changesOnlyPassesMatchFullPasses();
     void aShownPictureKeepsItsPixels();
     void numberSpacingFollowsSettings_data();
     void numberSpacingFollowsSettings();
@@ -476,6 +478,56 @@ void TestCqvpDraw::callerDrawsBetweenThePasses() {
     img = render(*qvp);
     QCOMPARE(at(img, 200, 100), kAxes);
     QCOMPARE(at(img, 100, 100), kBackground);
+}
+
+// A caller that reports what it draws: passes over the same view put together only the tiles
+// the old and the new drawing touch, and leave the picture as a full pass does. A changed
+// setting, a picture written from outside or a caller that does not report gets full passes.
+void TestCqvpDraw::changesOnlyPassesMatchFullPasses() {
+    auto qvp = paper();
+    qvp->redrawChangesOnlySet(true);
+    const QRegion whole(0, 0, kW, kH);
+    // A block and a point label: the block crosses the "x" axis label and the numbers below the
+    // axis, so the labels must stay on top of it wherever it moves.
+    const auto pass = [&](int x, int y) {
+        qvp->drawPre();
+        QPainter* g = qvp->surfaceGet();
+        g->fillRect(x, y, 40, 30, QColor(0xFF0000));
+        qvp->damageAdd(QRect(x, y, 40, 30));
+        qvp->drawRealPoint(*g, CQVRealPoint(qvp->mapWndXToUniX(x), qvp->mapWndYToUniY(y)), true, true, 4);
+        qvp->drawPost();
+        qvp->surfaceEnd();
+        return std::as_const(*qvp).pictureGet().copy();
+    };
+    const auto full = [&](int x, int y) {
+        qvp->redrawAllNext();
+        const QImage img = pass(x, y);
+        const QRegion changed = qvp->changedRegionGet();
+        return changed == whole ? img : QImage();
+    };
+    QCOMPARE(pass(300, 120), full(300, 120));
+    struct Step {
+        int x, y;
+    };
+    for (const Step& s : {Step{320, 140}, Step{40, 10}, Step{-20, 280}, Step{390, 140}, Step{190, 145}}) {
+        const QImage changesOnly = pass(s.x, s.y);
+        QVERIFY(qvp->changedRegionGet() != whole);
+        QVERIFY(whole.contains(qvp->changedRegionGet().boundingRect()));
+        QCOMPARE(changesOnly, full(s.x, s.y));
+    }
+    // A changed setting redraws everything.
+    qvp->gridColorSet(0xC0C0C0);
+    pass(100, 100);
+    QCOMPARE(qvp->changedRegionGet(), whole);
+    // So does a picture written from outside.
+    pass(100, 100);
+    qvp->pictureGet().fill(Qt::green);
+    QCOMPARE(at(pass(100, 100), 0, 150), at(full(100, 100), 0, 150));
+    // And a caller that does not report draws straight onto the picture.
+    qvp->redrawChangesOnlySet(false);
+    pass(100, 100);
+    QCOMPARE(qvp->changedRegionGet(), whole);
+    QCOMPARE(at(render(*qvp), 105, 105), kBackground);
 }
 
 // The canvas keeps showing the last picture while the next pass draws: what it holds does not

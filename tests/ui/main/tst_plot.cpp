@@ -514,7 +514,8 @@ void TestPlot::keystrokesRedrawOnlyWhatChanged() {
         qint64 changed = 0;
         for (const QRect& r : qvp()->changedRegionGet())
             changed += qint64(r.width()) * r.height();
-        QVERIFY2(changed > 0 && changed < whole / 2, qPrintable(text + QLatin1String(": ") + QString::number(changed)));
+        QVERIFY2(changed > 0 && changed < whole / 2,
+                 qPrintable(text + QLatin1String(": ") + QString::number(changed)));
         // ...and the picture is exactly what a full pass draws.
         const QImage shown = pic.copy();
         qvp()->redrawAllNext();
