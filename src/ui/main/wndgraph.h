@@ -206,6 +206,8 @@ private:
     // change before the solve is over; solving (and redrawing) again then would only give the
     // same result, so a keystroke costs one solve and one render.
     bool m_bCalcRunning = false;
+    // Redraws wait for the solve that follows (choosing the calculated variable).
+    bool m_bDrawDeferred = false;
     // The solve asked for a redraw; it is made when the solve is over.
     bool m_bDrawPending = false;
     // While the concept plots: the graph paper's surface and the pixels behind it, when a dot is

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -120,8 +121,12 @@ void wndGraph::rowSelect(CEquation& equ) {
     canvasEquation->pictureClear();
     if (calculated->m_picEquation) canvasEquation->pictureSet(*calculated->m_picEquation);
     if (!calculated->m_strNotes.isEmpty()) editNotesUpdate(calculated->m_strNotes);
-    pmGraphHorUpdate(equ);
-    graphAxesLabelVerticalUpdate(strRBToPM(calculated->m_lblName->text()), true);
+    {
+        // The axis labels ask for a redraw each; the solve below makes the one the user sees.
+        const QScopedValueRollback defer(m_bDrawDeferred, true);
+        pmGraphHorUpdate(equ);
+        graphAxesLabelVerticalUpdate(strRBToPM(calculated->m_lblName->text()), true);
+    }
     equationCalc(equ);
 }
 

@@ -74,7 +74,7 @@ const ToolbarButton kToolbar[wndGraph::kBBGraphCount] = {
 // drawing
 
 void wndGraph::draw(bool present) {
-    if (m_bCalcRunning && present) {
+    if ((m_bCalcRunning || m_bDrawDeferred) && present) {
         m_bDrawPending = true;
         return;
     }

@@ -193,6 +193,7 @@ private slots:
     void dragKeepsGrabbedPointUnderMouse();
     void mouseEnterCursor();
     void typingDrawsCurveAndRedPointOnce();
+    void choosingTheCalculatedVariableRedrawsOnce();
     void keystrokesRedrawOnlyWhatChanged_data();
     void keystrokesRedrawOnlyWhatChanged();
     void markedPointLabelSide_data();
@@ -469,6 +470,20 @@ void TestPlot::typingDrawsCurveAndRedPointOnce() {
     xfType(QStringLiteral("-0.123456789012345678"));
     QVERIFY(field(2)->text().size() > 15);
     QCOMPARE(field(2)->cursorPosition(), 0);
+}
+
+void TestPlot::choosingTheCalculatedVariableRedrawsOnce() {
+    CCanvas* canvas = m_wnd->canvasPlot;
+    const QString vertical = qvp()->axesLabelVerticalGet();
+    const int paints = canvas->paintCountGet();
+    QRadioButton* xi = equ()->m_variable.at(0)->m_rb;
+    QTest::mouseClick(xi, Qt::LeftButton, {}, QPoint(6, xi->height() / 2));
+    QVERIFY(xi->isChecked());
+    // Both axis labels follow, and the plot with them is drawn and shown once.
+    QCOMPARE(canvas->paintCountGet() - paints, 1);
+    QVERIFY(qvp()->axesLabelVerticalGet() != vertical);
+    QVERIFY(qvp()->axesLabelVerticalGet().contains(QLatin1String("xi")));
+    QCOMPARE(canvas->pictureGet(), std::as_const(*qvp()).pictureGet());
 }
 
 void TestPlot::keystrokesRedrawOnlyWhatChanged_data() {
