@@ -269,19 +269,16 @@ void CEquation::pointMark(const CBranch& b, qint32 c, const CQVRealPoint& pt, bo
 
 void CEquation::surfaceColorSet(QRgb clr) {
     if (!m_g) return;
-    // A two-root curve switches colour twice per pixel column: the pens and brushes of the two
-    // root colours are made once and shared, so a switch allocates nothing.
-    static const QPen firstPen(QColor::fromRgb(kClrFirstRoot)), secondPen(QColor::fromRgb(kClrSecondRoot));
-    static const QBrush firstBrush(firstPen.color()), secondBrush(secondPen.color());
+    // The surface's current colour is its fill colour. A two-root curve switches it twice per
+    // pixel column: the brushes of the two root colours are made once and shared, so a switch
+    // allocates nothing.
+    static const QBrush firstBrush(QColor::fromRgb(kClrFirstRoot)),
+        secondBrush(QColor::fromRgb(kClrSecondRoot));
     if (clr == kClrFirstRoot || clr == kClrSecondRoot) {
-        const bool first = clr == kClrFirstRoot;
-        m_g->setPen(first ? firstPen : secondPen);
-        m_g->setBrush(first ? firstBrush : secondBrush);
+        m_g->setBrush(clr == kClrFirstRoot ? firstBrush : secondBrush);
         return;
     }
-    const QColor colour = QColor::fromRgb(clr);
-    m_g->setPen(colour);
-    m_g->setBrush(colour);
+    m_g->setBrush(QColor::fromRgb(clr));
 }
 
 // best fit

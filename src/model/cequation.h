@@ -3,6 +3,7 @@
 #include "graphpaper/qvtypes.h"
 
 #include <QString>
+#include <QTextCursor>
 
 #include <array>
 #include <memory>
@@ -174,6 +175,8 @@ private:
 
     std::vector<CBranch> m_branch;
     std::vector<CNumEquRun> m_numEquFixed;
+    // Where the next run of the numeric equation goes: the end of what the last one wrote.
+    QTextCursor m_numEquCursor;
     // The fields as read once at the start of a solve; every evaluation of that solve starts
     // from them instead of parsing each field again for every pixel column.
     CValues m_fEntered{};

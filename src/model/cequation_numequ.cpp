@@ -10,6 +10,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <utility>
+#include <vector>
+
 using kw::Str;
 
 QRgb CEquation::runColorGet(CRunKind kind) {
@@ -32,15 +35,31 @@ void CEquation::numEquClear() {
     if (QTextEdit* edit = m_wnd.editEquationGet()) edit->clear();
 }
 
-void CEquation::numEquAppend(const QString& text, QRgb clr) {
-    QTextEdit* edit = m_wnd.editEquationGet();
-    if (!edit || text.isEmpty()) return;
+namespace {
+
+// The bold run format of a colour; the few colours runs have are made once each.
+const QTextCharFormat& runFormatGet(QRgb clr) {
+    static std::vector<std::pair<QRgb, QTextCharFormat>> formats;
+    for (const auto& [c, f] : formats)
+        if (c == clr) return f;
     QTextCharFormat format;
     format.setFontWeight(QFont::Bold);
     format.setForeground(QColor::fromRgb(clr));
-    QTextCursor cursor(edit->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text, format);
+    // Any colour may come, but only a handful do: keep the list from growing without end.
+    if (formats.size() >= 64) formats.clear();
+    return formats.emplace_back(clr, format).second;
+}
+
+} // namespace
+
+void CEquation::numEquAppend(const QString& text, QRgb clr) {
+    QTextEdit* edit = m_wnd.editEquationGet();
+    if (!edit || text.isEmpty()) return;
+    // Runs are appended one after the other: the cursor the last one left at the end serves.
+    if (m_numEquCursor.isNull() || m_numEquCursor.document() != edit->document())
+        m_numEquCursor = QTextCursor(edit->document());
+    if (!m_numEquCursor.atEnd()) m_numEquCursor.movePosition(QTextCursor::End);
+    m_numEquCursor.insertText(text, runFormatGet(clr));
 }
 
 void CEquation::numEquAppendVal(const QString& text) {

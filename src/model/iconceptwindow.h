@@ -31,9 +31,11 @@ public:
     virtual qint32 canvasPlotWidthGet() const = 0;
     virtual qint32 canvasPlotHeightGet() const = 0;
     virtual qint32 pmGraphHorListIndexGet() const = 0;
-    // One sample: a filled 2 x 2 dot with its corner at (x - 1, y - 1), in the pen colour of g.
+    // One sample: a filled 2 x 2 dot with its corner at (x - 1, y - 1), in the fill (brush) colour
+    // of g, which the concept sets for the root it draws.
     virtual void fillOval(QPainter& g, qint32 x, qint32 y) = 0;
-    virtual void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight, bool& labelAbove) = 0;
+    virtual void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
+                                   bool& labelAbove) = 0;
     virtual void drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
                            QRgb colour, bool showLabel, bool labelRight, bool labelAbove) = 0;
     virtual bool graphVisibleGet() const = 0;

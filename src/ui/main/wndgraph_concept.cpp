@@ -16,8 +16,10 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 
 // The current selection lives in the pop-ups: pmList(1) picks the topic, pmList(2) its equ.
 
@@ -147,6 +149,10 @@ void wndGraph::equationCalc(CEquation& equ) {
         QTextCursor block(editEquation->document());
         block.beginEditBlock();
         equ.calc(true);
+        // Keep the shaped glyphs of the layout for painting it, rather than shaping the
+        // equation's coloured runs a second time.
+        for (QTextBlock b = editEquation->document()->begin(); b.isValid(); b = b.next())
+            b.layout()->setCacheEnabled(true);
         block.endEditBlock();
     }
     m_bCalcRunning = false;

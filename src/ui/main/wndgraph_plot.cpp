@@ -117,7 +117,7 @@ void wndGraph::fillOval(QPainter& g, qint32 x, qint32 y) {
     if (&g == t.painter) {
         // A curve is a dot per pixel column: written straight into the picture's pixels.
         if (x < -1 || y < -1 || x > t.width || y > t.height) return;
-        const QColor& clr = g.pen().color();
+        const QColor& clr = g.brush().color();
         if (clr.alpha() == 255) {
             const quint32 pixel = 0xFF000000u | (clr.rgb() & 0xFFFFFFu);
             const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, t.width);
@@ -131,7 +131,7 @@ void wndGraph::fillOval(QPainter& g, qint32 x, qint32 y) {
     }
     if (!nearPicture(g, x, y, 2)) return;
     if (CQVP* qvp = qvpGet()) qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
-    const QColor clr = g.pen().color();
+    const QColor clr = g.brush().color();
     if (QImage* picture = plainPictureOf(g, clr)) {
         // A curve is a dot per pixel column: written straight into the picture's pixels.
         const quint32 pixel = 0xFF000000u | (clr.rgb() & 0xFFFFFFu);
