@@ -4,6 +4,7 @@
 //
 //   bench_drawing [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
 
+#include "benchsupport.h"
 #include "graphpaper/cqvp.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -74,18 +74,11 @@ void BM_ScrollAndDrawDenseGrid(benchmark::State& state) {
 }
 
 void BM_MemsetFloor(benchmark::State& state) {
-    QImage img(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
-    for (auto _ : state) {
-        std::memset(img.bits(), 0xFF, size_t(img.sizeInBytes()));
-        benchmark::DoNotOptimize(img.constBits());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * img.sizeInBytes());
+    kwbench::memsetFloor(state, int(state.range(0)), int(state.range(1)));
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-    b->Args({666, 350})->Args({1920, 1080});
-    b->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+    kwbench::canvasSizes(b, 666, 350);
 }
 
 } // namespace

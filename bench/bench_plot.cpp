@@ -1,6 +1,8 @@
 // The plot's hot paths in the real main window, graph shown, offscreen:
-//   - a keystroke: an entered field's text set, the concept's calc(true), its one draw(true)
-//     (graph paper, curve, marked point, numbers, frame) and the canvas repainted at once;
+//   - a keystroke: an entered field's text set, the concept's calc(true) with the numeric
+//     equation, its one draw(true) and the repaint of the fields, the equation and the canvas.
+//     The view does not move, so the pass puts together only the tiles of the picture the old
+//     and the new curve and marked point touch, and the canvas repaints those;
 //   - one drag step of the plot with the mouse (move, remap, full redraw, repaint);
 // at the default window size (canvas 666 x 170) and with a 1920 x 1080 canvas, against the floor
 // of writing every byte of a picture of the canvas's size once with memset.
@@ -8,6 +10,7 @@
 //   bench_plot [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
 
 #include "app/app.h"
+#include "benchsupport.h"
 #include "graphpaper/cqvp.h"
 #include "model/cequation.h"
 #include "model/ctopic.h"
@@ -23,7 +26,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -110,21 +112,14 @@ void BM_DragStep(benchmark::State& state) {
 }
 
 void BM_MemsetFloor(benchmark::State& state) {
+    // 0 x 0 stands for the default window's canvas.
     const int w = state.range(0) > 0 ? int(state.range(0)) : 666;
     const int h = state.range(1) > 0 ? int(state.range(1)) : 170;
-    QImage img(w, h, QImage::Format_RGB32);
-    for (auto _ : state) {
-        std::memset(img.bits(), 0xFF, size_t(img.sizeInBytes()));
-        benchmark::DoNotOptimize(img.constBits());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * img.sizeInBytes());
+    kwbench::memsetFloor(state, w, h);
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"canvas_w", "canvas_h"});
-    b->Args({0, 0})->Args({1920, 1080});
-    b->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+    kwbench::canvasSizes(b, 0, 0);
 }
 
 } // namespace
