@@ -281,6 +281,18 @@ void CEquation::surfaceColorSet(QRgb clr) {
     m_g->setBrush(QColor::fromRgb(clr));
 }
 
+CVariable* CEquation::rowsSelect() {
+    CVariable* calculated = nullptr;
+    for (const auto& v : m_variable) {
+        if (!v->m_rb->isHidden() && !v->m_rb->isChecked())
+            v->ctrlRowSelect(false);
+        else
+            calculated = v.get();
+    }
+    if (calculated) calculated->ctrlRowSelect(true);
+    return calculated;
+}
+
 // best fit
 
 void CEquation::bestFitCalc() {

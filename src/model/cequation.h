@@ -96,6 +96,10 @@ public:
     virtual void init();
     // Centres the graph on the marked solution(s) and fits a square around them.
     void bestFitCalc();
+    // A new choice of calculated variable: every row the user can pick but did not gets the
+    // entered look, the picked one the calculated look. Constants come first, so the last row
+    // that is not entered is the picked one; it is returned, null when there is none.
+    CVariable* rowsSelect();
 
     // rows
     // Row of the calculated variable (the first radio button that is on), -1 when there is none.

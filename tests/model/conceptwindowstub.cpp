@@ -65,15 +65,8 @@ void CConceptWindowStub::fieldType(CEquation& eq, const QString& symbol, const Q
 
 void CConceptWindowStub::rowSelect(CEquation& eq) {
     m_current = &eq;
-    CVariable* calculated = nullptr;
-    for (const auto& v : eq.m_variable) {
-        if (!v->m_rb->isHidden() && !v->m_rb->isChecked())
-            v->ctrlRowSelect(false);
-        else
-            calculated = v.get();
-    }
+    CVariable* calculated = eq.rowsSelect();
     if (!calculated) return;
-    calculated->ctrlRowSelect(true);
     m_picShown = calculated->m_picEquation;
     // The horizontal-axis list selects the remembered row when it is one of the list's rows.
     const qint32 idx = calculated->m_nGraphHorIdx;

@@ -111,15 +111,8 @@ void wndGraph::rbVariableTemplate_Action() {
 // Row selection: entered look for every row the user can pick but did not; calculated look for
 // the picked one, whose picture, notes, horizontal-axis list and vertical label follow; solve.
 void wndGraph::rowSelect(CEquation& equ) {
-    CVariable* calculated = nullptr;
-    for (const auto& v : equ.m_variable) {
-        if (!v->m_rb->isHidden() && !v->m_rb->isChecked())
-            v->ctrlRowSelect(false);
-        else
-            calculated = v.get();
-    }
+    CVariable* calculated = equ.rowsSelect();
     if (!calculated) return;
-    calculated->ctrlRowSelect(true);
     canvasEquation->pictureClear();
     if (calculated->m_picEquation) canvasEquation->pictureSet(*calculated->m_picEquation);
     if (!calculated->m_strNotes.isEmpty()) editNotesUpdate(calculated->m_strNotes);
