@@ -96,6 +96,24 @@ void BM_KeystrokeTwoRoots(benchmark::State& state) {
               QStringLiteral("3"));
 }
 
+// The same keystroke with the graph hidden again (the window keeps its width): the solve, the
+// numeric equation and the repaint of the fields and the equation alone, the part of a
+// keystroke that is not the plot's.
+void BM_KeystrokeGraphHidden(benchmark::State& state) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+    wnd->bbShowGraph->click();
+    QCoreApplication::processEvents();
+    QLineEdit* field = wnd->equationCurrentGet()->m_variable.at(1)->m_edit;
+    bool odd = false;
+    for (auto _ : state) {
+        field->setText(odd ? QStringLiteral("12") : QStringLiteral("7"));
+        odd = !odd;
+        // What the plot's redraw does for a shown graph: deliver the repaints at once.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    state.counters["window_w"] = wnd->width();
+}
+
 // One mouse-drag event of a drag in progress: the plot follows the mouse by a few pixels.
 void BM_DragStep(benchmark::State& state) {
     auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
@@ -127,6 +145,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_MemsetFloor)->Apply(sizes);
 BENCHMARK(BM_Keystroke)->Apply(sizes);
 BENCHMARK(BM_KeystrokeTwoRoots)->Apply(sizes);
+BENCHMARK(BM_KeystrokeGraphHidden)->Apply(sizes);
 BENCHMARK(BM_DragStep)->Apply(sizes);
 
 int main(int argc, char** argv) {
