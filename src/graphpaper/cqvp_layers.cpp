@@ -7,12 +7,12 @@
 #include <type_traits>
 
 // Redrawing only what changed. A full pass draws the paper into the picture, lets the caller
-// draw, and lays the labels layer over it. The labels layer (axis labels, numbers or corner
-// coordinates, frame) is drawn once per view into a premultiplied image of its own, so laying
-// it over the picture gives the same pixels wherever and however often it is done. A pass over
-// the same view puts the kept paper back where the last pass drew, lets the caller draw, and
-// lays the labels over both the old and the new drawing only: the rest of the picture already
-// holds what a full pass would draw there.
+// draw into the curve layer, draws the labels layer (axis labels, numbers or corner
+// coordinates), lays both over the picture and draws the frame on top. Both layers are
+// premultiplied images of their own, laid over by one routine, so the same pixels come out
+// wherever and however often it is done. A pass over the same view puts together only the
+// tiles the last pass or this one drew in: the kept paper, the curve layer, the labels layer,
+// then the frame; the rest of the picture already holds what a full pass would draw there.
 
 void CQVP::damageAdd(const QRect& r) {
     if (m_draw_sink) m_draw_sink->add(r);
