@@ -126,8 +126,8 @@ public:
     //               pass survives), then draws background, grid, axes and tick marks. It leaves
     //               the surface open for the caller's own drawing (curves, marked points) through
     //               surfaceGet(), with the pen in the colour and width of the last lines drawn.
-    //   drawPost()  draws axis labels, axis numbers or corner coordinates, and the frame on the
-    //               same surface (opening one if the caller closed it). It leaves it open too.
+    //   drawPost()  draws axis labels, axis numbers or corner coordinates, and the frame over
+    //               the caller's drawing, and leaves a surface open on the picture too.
     //   surfaceEnd() closes the surface; the caller calls it before it copies the picture.
     // drawPost() relies on the grid indices drawPre() found, so the world rectangle must not
     // change between the two. Nothing is drawn when there is no picture. The sunken frame takes
@@ -138,12 +138,12 @@ public:
 
     // Redrawing only what changed. A caller that reports every pixel it draws between drawPre()
     // and drawPost() with damageAdd() may switch this on. Its drawing then goes to a layer of its
-    // own, laid over the paper by drawPost() before the labels, numbers and frame, which have
-    // their own layer too. A pass over the same view with the same settings as the complete pass
-    // before it then puts together only the tiles of the picture the last pass or this one drew
-    // in, from the paper (kept from the first such pass) and the two layers; the picture ends up
-    // exactly as a full pass leaves it. Text drawn through the graph paper between the two calls
-    // reports itself.
+    // own, laid over the paper by drawPost() before the labels and numbers, which have their own
+    // layer too, and the frame, drawn on top. A pass over the same view with the same settings as
+    // the complete pass before it then puts together only the tiles of the picture the last pass
+    // or this one drew in, from the paper (kept from the first such pass), the two layers and the
+    // frame; the picture ends up exactly as a full pass leaves it. Text drawn through the graph
+    // paper between the two calls reports itself.
     void redrawChangesOnlySet(bool on) { m_bRedrawChangesOnly = on; }
     bool redrawChangesOnlyGet() const { return m_bRedrawChangesOnly; }
     void damageAdd(const QRect& r);
@@ -214,7 +214,7 @@ private:
     void drawPaperLayer();
     // The paper as a full pass draws it, kept for putting back what a later pass drew over.
     bool paperKeep();
-    // The labels, numbers (or corner coordinates) and the frame, drawn into their own layer.
+    // The labels and numbers (or corner coordinates), drawn into their own layer.
     void drawLabelsLayer();
     void drawLabels(QPainter& g);
     // Makes the curve layer ready (clear) and lends it to the caller as the picture until
