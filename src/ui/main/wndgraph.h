@@ -222,6 +222,9 @@ private:
     };
     DotTarget m_dotTarget;
     void dotTargetOpen(CQVP& qvp);
+    // The opaque 2 x 2 dot with its corner at (x - 1, y - 1), cut to the target; false when none
+    // of it lies on the target.
+    static bool dotWrite(const DotTarget& t, qint32 x, qint32 y, const QColor& clr);
 
     static QPointer<wndGraph> s_instance;
 };

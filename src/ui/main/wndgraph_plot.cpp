@@ -12,9 +12,8 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <utility>
-
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -113,38 +112,44 @@ void wndGraph::dotTargetOpen(CQVP& qvp) {
 }
 
 void wndGraph::fillOval(QPainter& g, qint32 x, qint32 y) {
-    const DotTarget& t = m_dotTarget;
-    if (&g == t.painter) {
-        // A curve is a dot per pixel column: written straight into the picture's pixels.
-        if (x < -1 || y < -1 || x > t.width || y > t.height) return;
-        const QColor& clr = g.brush().color();
-        if (clr.alpha() == 255) {
-            const quint32 pixel = 0xFF000000u | (clr.rgb() & 0xFFFFFFu);
-            const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, t.width);
-            const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, t.height);
-            for (int row = y0; row < y1; ++row)
-                for (int col = x0; col < x1; ++col)
-                    t.bits[row * t.stride + col] = pixel;
-            t.qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
+    if (&g != m_dotTarget.painter) {
+        // Drawing outside a pass of the plot: the target is made for this dot alone.
+        if (!nearPicture(g, x, y, 2)) return;
+        if (CQVP* qvp = qvpGet()) qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
+        const QColor clr = g.brush().color();
+        QImage* picture = plainPictureOf(g, clr);
+        if (!picture) {
+            g.fillRect(x - 1, y - 1, 2, 2, clr);
             return;
         }
-    }
-    if (!nearPicture(g, x, y, 2)) return;
-    if (CQVP* qvp = qvpGet()) qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
-    const QColor clr = g.brush().color();
-    if (QImage* picture = plainPictureOf(g, clr)) {
-        // A curve is a dot per pixel column: written straight into the picture's pixels.
-        const quint32 pixel = 0xFF000000u | (clr.rgb() & 0xFFFFFFu);
-        const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, picture->width());
-        const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, picture->height());
-        for (int row = y0; row < y1; ++row) {
-            auto* line = reinterpret_cast<quint32*>(picture->scanLine(row));
-            for (int col = x0; col < x1; ++col)
-                line[col] = pixel;
-        }
+        const DotTarget one{&g,
+                            nullptr,
+                            reinterpret_cast<quint32*>(picture->bits()),
+                            picture->bytesPerLine() / 4,
+                            picture->width(),
+                            picture->height()};
+        dotWrite(one, x, y, clr);
         return;
     }
-    g.fillRect(x - 1, y - 1, 2, 2, clr);
+    // A curve is a dot per pixel column: written straight into the picture's pixels.
+    const QColor& clr = g.brush().color();
+    if (clr.alpha() != 255) {
+        m_dotTarget.qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
+        g.fillRect(x - 1, y - 1, 2, 2, clr);
+        return;
+    }
+    if (dotWrite(m_dotTarget, x, y, clr)) m_dotTarget.qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
+}
+
+bool wndGraph::dotWrite(const DotTarget& t, qint32 x, qint32 y, const QColor& clr) {
+    if (x < -1 || y < -1 || x > t.width || y > t.height) return false;
+    const quint32 pixel = 0xFF000000u | (clr.rgb() & 0xFFFFFFu);
+    const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, t.width);
+    const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, t.height);
+    for (int row = y0; row < y1; ++row)
+        for (int col = x0; col < x1; ++col)
+            t.bits[row * t.stride + col] = pixel;
+    return true;
 }
 
 void wndGraph::labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
