@@ -185,9 +185,9 @@ private:
     void drawPostAxis(QPainter& g, qint32 which);
     void drawPostTick(QPainter& g, qint32 which, double value);
     void drawBounds(QPainter& g);
-    // The frame within clip; through the surface when it is open, otherwise straight into the
-    // pixels.
-    void drawBorder(const QRect& clip);
+    // The frame within the clips; through the surface when it is open, otherwise straight into
+    // the pixels.
+    void drawBorder(const std::vector<QRect>& clips);
     // Makes the picture the sole owner of its pixels before a pass, without copying them.
     void pictureDetach();
 

@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -175,7 +176,7 @@ void CQVP::drawPost() {
         // A picture of another format gets the labels straight onto it, and only full passes.
         if (QPainter* g = surfaceGet()) {
             drawLabels(*g);
-            drawBorder(m_picture.rect());
+            drawBorder({m_picture.rect()});
         }
         m_draw_changed = QRegion(m_picture.rect());
         m_draw_bPictureIntact = false;
@@ -197,12 +198,14 @@ void CQVP::drawPost() {
     // The frame is opaque and on top of everything: it is drawn anew over whatever the tiles
     // put back, rather than laid over from a layer.
     m_draw_nFillBottom = m_picture.height();
-    if (m_draw_bChangesOnly)
-        for (const QRect& r : tiles.rects())
-            drawBorder(r);
-    else
-        drawBorder(m_picture.rect());
-    m_draw_changed = m_draw_bChangesOnly ? tiles.region() : QRegion(m_picture.rect());
+    if (m_draw_bChangesOnly) {
+        const std::vector<QRect> changed = tiles.rects();
+        drawBorder(changed);
+        m_draw_changed = CQVTiles::regionOf(changed);
+    } else {
+        drawBorder({m_picture.rect()});
+        m_draw_changed = QRegion(m_picture.rect());
+    }
     std::swap(m_draw_damageLast, m_draw_damage);
     m_draw_bChangesOnly = false;
     // The picture now holds a complete pass the next can build on, unless the caller drew
@@ -417,32 +420,37 @@ void CQVP::drawBounds(QPainter& g) {
     drawRealPoint(g, b, false, true, 6);
 }
 
-void CQVP::drawBorder(const QRect& clip) {
+void CQVP::drawBorder(const std::vector<QRect>& clips) {
     const qint64 w = m_rtWnd.widthGet();
     const qint64 h = m_rtWnd.heightGet();
-    // Each edge as a rectangle, cut to the clip in 64 bits before it is filled.
-    const auto fill = [&](qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr) {
-        const qint64 l = std::max<qint64>(left, clip.left());
-        const qint64 t = std::max<qint64>(top, clip.top());
-        const qint64 r = std::min<qint64>(left + width, qint64(clip.left()) + clip.width());
-        const qint64 b = std::min<qint64>(top + height, qint64(clip.top()) + clip.height());
-        if (l < r && t < b) fillClipped(l, t, r - l, b - t, clr);
+    // The edges as rectangles (left, top, width, height) with their colours.
+    struct Edge {
+        qint64 left, top, width, height;
+        QRgb clr;
     };
+    std::array<Edge, 4> edges;
     if (m_bShowExportBorder) {
-        fill(0, 0, w, 1, 0x000000);
-        fill(0, h - 1, w, 1, 0x000000);
-        fill(0, 0, 1, h, 0x000000);
-        fill(w - 1, 0, 1, h, 0x000000);
+        edges = {Edge{0, 0, w, 1, 0x000000}, Edge{0, h - 1, w, 1, 0x000000}, Edge{0, 0, 1, h, 0x000000},
+                 Edge{w - 1, 0, 1, h, 0x000000}};
     } else if (m_bShowBorder) {
         // Sunken: dark top and left edges, light bottom and right edges, drawn inwards.
         QRgb dark, light;
         bevelColorsGet(dark, light);
         const qint64 n = std::max(thicknessClamp(m_nBorderThickness), 1);
-        fill(0, 0, w, n, dark);
-        fill(0, 0, n, h, dark);
-        fill(1, h - n, w - 1, n, light);
-        fill(w - n, 1, n, h - 1, light);
+        edges = {Edge{0, 0, w, n, dark}, Edge{0, 0, n, h, dark}, Edge{1, h - n, w - 1, n, light},
+                 Edge{w - n, 1, n, h - 1, light}};
+    } else {
+        return;
     }
+    // Each edge cut to each clip in 64 bits before it is filled.
+    for (const QRect& clip : clips)
+        for (const Edge& e : edges) {
+            const qint64 l = std::max<qint64>(e.left, clip.left());
+            const qint64 t = std::max<qint64>(e.top, clip.top());
+            const qint64 r = std::min<qint64>(e.left + e.width, qint64(clip.left()) + clip.width());
+            const qint64 b = std::min<qint64>(e.top + e.height, qint64(clip.top()) + clip.height());
+            if (l < r && t < b) fillClipped(l, t, r - l, b - t, e.clr);
+        }
 }
 
 // what a pass depends on

@@ -81,8 +81,7 @@ std::vector<QRect> CQVTiles::rects() const {
     return out;
 }
 
-QRegion CQVTiles::region() const {
-    const std::vector<QRect> r = rects();
+QRegion CQVTiles::regionOf(const std::vector<QRect>& r) {
     QRegion region;
     // Runs of one row share their top and height, never touch and come left to right: the
     // banded form QRegion takes as it is.

@@ -32,7 +32,8 @@ public:
     // The set as rectangles clipped to the picture: one per run of neighbouring tiles in a row
     // of tiles, rows from the top, runs from the left (the order QRegion::setRects takes).
     std::vector<QRect> rects() const;
-    QRegion region() const;
+    // The region of what rects() gave.
+    static QRegion regionOf(const std::vector<QRect>& rects);
 
 private:
     QSize m_size;
