@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins
   libgl-dev fonts-liberation fonts-dejavu-core
   libbenchmark-dev xvfb xauth
+  desktop-file-utils appstream x11-utils dpkg-dev file lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -16,13 +16,15 @@ QString App::updateCheckAddressGet() {
 }
 
 void App::open() {
-    m_strAppTitle = QStringLiteral("Kwintrel");
+    m_strAppTitle = appTitleGet();
     m_strAppSubtitle = QStringLiteral("An Interactive Graphing Calculator");
     m_strAppReleaseDate = QStringLiteral("22-May-2006");
     m_strAppAuthor = QStringLiteral(KW_AUTHOR);
     m_strURLUpdateCheck = updateCheckAddressGet();
+    // The application name is also the window class on X11 (WM_CLASS "kwintrel", "Kwintrel"),
+    // which the desktop entry names as its StartupWMClass. No display name is set: Qt would
+    // append it to every window title, and the main window's title already names the product.
     setApplicationName(m_strAppTitle);
-    setApplicationDisplayName(m_strAppTitle);
     // Lets the desktop match our windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral("com.quorvane.Kwintrel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/com.quorvane.Kwintrel.svg")));

@@ -15,6 +15,10 @@ public:
     // update-check address. Runs once at start-up, before any window exists.
     void open();
 
+    // The product's name, which the Open event gives m_strAppTitle; the command line needs it
+    // before there is an application object.
+    static QString appTitleGet() { return QStringLiteral("Kwintrel"); }
+
     // Where the update check fetches the version file: the web site address followed by the
     // product's files folder and the file name.
     static QString updateCheckAddressGet();

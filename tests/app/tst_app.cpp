@@ -33,6 +33,11 @@ private slots:
         QCOMPARE(app()->m_strCompanyLegalName, QStringLiteral("Quorvane Inc."));
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Kwintrel"));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.quorvane.Kwintrel"));
+        // No display name of its own, which Qt would append to every window title: the display
+        // name follows the application name.
+        QCoreApplication::setApplicationName(QStringLiteral("Renamed"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Renamed"));
+        QCoreApplication::setApplicationName(app()->m_strAppTitle);
         QVERIFY(!QGuiApplication::windowIcon().pixmap(32, 32).isNull());
         if (QStringLiteral(KW_VENDOR_DOMAIN) == "quorvane.com")
             QCOMPARE(app()->m_strURLUpdateCheck,
