@@ -11,6 +11,8 @@ build="${1:-${KW_BUILD_DIR:-build}}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "check-package: $*" >&2; exit 1; }
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 id=com.quorvane.Kwintrel
 
 # What must be installed under the prefix: the program, its desktop entry and metainfo, every
