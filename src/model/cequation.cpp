@@ -44,7 +44,7 @@ CEquation::~CEquation() = default;
 
 // rows
 
-void CEquation::variableNew(const QImage* picture, const QString& name, const QString& unit, qint32 horIdx,
+void CEquation::variableNew(CPicture picture, const QString& name, const QString& unit, qint32 horIdx,
                             bool constant, const QString& symbol, double constantValue) {
     // The working values have room for eleven variables; a row beyond them could not be solved.
     if (m_variable.size() >= m_fVal.size()) return;
@@ -54,7 +54,7 @@ void CEquation::variableNew(const QImage* picture, const QString& name, const QS
 
 void CEquation::variablesDefine(std::initializer_list<CRowDef> rows) {
     for (const CRowDef& r : rows)
-        variableNew(r.picture ? r.picture() : nullptr, QString::fromUtf8(r.name), QString::fromUtf8(r.unit),
+        variableNew(r.picture, QString::fromUtf8(r.name), QString::fromUtf8(r.unit),
                     r.horIdx, r.constant, QString::fromUtf8(r.symbol), r.value);
 }
 
@@ -67,7 +67,7 @@ void CEquation::branchesDefine(std::initializer_list<CBranchDef> branches) {
 }
 
 void CEquation::noSpecificEquationSet() {
-    m_picEquation = res::equ_no_specific_equation();
+    m_picEquation = res::equ_no_specific_equation;
     numEquFixedSet({{CRunKind::Unit, QStringLiteral("No Specific Equation")}});
 }
 
@@ -158,9 +158,7 @@ void CEquation::calcReset(bool numeric) {
 void CEquation::calc(bool numeric) {
     if (m_variable.empty()) {
         // A concept without variables only shows its fixed equation.
-        numEquClear();
-        for (const CNumEquRun& r : m_numEquFixed)
-            numEquAppend(r.text, runColorGet(r.kind));
+        numEquFixedBuild();
         return;
     }
     calcReset(numeric);

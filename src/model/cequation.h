@@ -16,6 +16,10 @@ class QGroupBox;
 class QImage;
 class QPainter;
 
+// A picture's accessor (model/resources.h). The catalogue keeps accessors rather than pictures:
+// a picture is rendered when it is first shown, not while the window opens.
+using CPicture = const QImage* (*)();
+
 // Working values of a concept's variables, indexed by row.
 using CValues = std::array<double, 11>;
 
@@ -42,7 +46,7 @@ struct CRowDef {
     const char* symbol;
     const char* name;
     const char* unit;
-    const QImage* (*picture)(); // accessor of the equation solved for this variable; null for constants
+    CPicture picture; // the equation solved for this variable; null for constants
     qint32 horIdx;
     bool constant = false;
     double value = 0; // a constant's value
@@ -109,7 +113,7 @@ public:
     std::vector<qint32> graphHorListGet(qint32 calculated) const;
     // The variable at position `position` of that list; 0 for a position outside it.
     qint32 gphToVar(qint32 calculated, qint32 position) const;
-    void variableNew(const QImage* picture, const QString& name, const QString& unit, qint32 horIdx,
+    void variableNew(CPicture picture, const QString& name, const QString& unit, qint32 horIdx,
                      bool constant, const QString& symbol = QString(), double constantValue = 0);
     void variablesInit(qint32 calculatedIdx);
     // Fills m_fVal from the fields, with variable `index` replaced by x (-1: none replaced).
@@ -134,7 +138,10 @@ public:
     std::vector<std::unique_ptr<CVariable>> m_variable;
     QString m_strNotes;
     QGroupBox* m_gb = nullptr;
-    const QImage* m_picEquation = nullptr;
+    CPicture m_picEquation = nullptr;
+    // The concept's single picture (concepts without variables), fetched through its accessor;
+    // null when there is none.
+    const QImage* pictureGet() const { return m_picEquation ? m_picEquation() : nullptr; }
     qint32 m_nNumSolutions = 0;
     CQVRealPoint m_pt1;
     CQVRealPoint m_pt2;
@@ -174,6 +181,7 @@ private:
     void pointMark(const CBranch& b, qint32 c, const CQVRealPoint& pt, bool plus, QRgb clr);
     void surfaceColorSet(QRgb clr);
     void numEquAppend(const QString& text, QRgb clr);
+    void numEquFixedBuild();
     void numEquBuild(const CBranch& b, qint32 calculated, const QString& text1, const QString& text2,
                      const QString& unit);
 

@@ -50,6 +50,25 @@ const QTextCharFormat& runFormatGet(QRgb clr) {
     return formats.emplace_back(clr, format).second;
 }
 
+// The runs of one numeric equation go in as one edit: the field lays its text out once, after the
+// last run, rather than after every run (most of what a concept's init costs).
+class NumEquEditBlock {
+public:
+    explicit NumEquEditBlock(QTextEdit* edit) {
+        if (!edit) return;
+        m_cursor = QTextCursor(edit->document());
+        m_cursor.beginEditBlock();
+    }
+    ~NumEquEditBlock() {
+        if (!m_cursor.isNull()) m_cursor.endEditBlock();
+    }
+    NumEquEditBlock(const NumEquEditBlock&) = delete;
+    NumEquEditBlock& operator=(const NumEquEditBlock&) = delete;
+
+private:
+    QTextCursor m_cursor;
+};
+
 } // namespace
 
 void CEquation::numEquAppend(const QString& text, QRgb clr) {
@@ -79,9 +98,17 @@ void CEquation::numEquAppendOp(const QString& text, bool spaced) {
     numEquAppend(spaced ? QLatin1Char(' ') + text + QLatin1Char(' ') : text, runColorGet(CRunKind::Op));
 }
 
+void CEquation::numEquFixedBuild() {
+    numEquClear();
+    const NumEquEditBlock block(m_wnd.editEquationGet());
+    for (const CNumEquRun& r : m_numEquFixed)
+        numEquAppend(r.text, runColorGet(r.kind));
+}
+
 void CEquation::numEquBuild(const CBranch& b, qint32 calculated, const QString& text1, const QString& text2,
                             const QString& unit) {
     numEquClear();
+    const NumEquEditBlock block(m_wnd.editEquationGet());
     for (const CNumEquToken& t : b.tokens) {
         if (t.var == CNumEquToken::kText) {
             numEquAppend(t.text, runColorGet(t.kind));

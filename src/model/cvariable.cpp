@@ -36,7 +36,7 @@ void fieldBackgroundSet(QLineEdit* edit, QRgb clr) {
     edit->setPalette(pal);
 }
 
-CVariable::CVariable(IConceptWindow& wnd, QGroupBox* gb, bool constant, const QImage* picture,
+CVariable::CVariable(IConceptWindow& wnd, QGroupBox* gb, bool constant, CPicture picture,
                      const QString& name, const QString& unit, qint32 horIdx, const QString& symbol,
                      double constantValue)
     : m_bIsConstant(constant), m_strSymbol(symbol), m_fConstant(constantValue) {

@@ -13,6 +13,8 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
+using CPicture = const QImage* (*)();
+
 // One variable row of a concept: a radio button marking the calculated variable, a name label,
 // the value field and the unit label. The four controls are made by the main window and
 // belong to the concept's group box; the row only refers to them.
@@ -20,7 +22,7 @@ class CVariable {
 public:
     // Asks the window for the row's controls (radio button, name label, value field, unit label,
     // in that order) and puts them into the concept's group box.
-    CVariable(IConceptWindow& wnd, QGroupBox* gb, bool constant, const QImage* picture, const QString& name,
+    CVariable(IConceptWindow& wnd, QGroupBox* gb, bool constant, CPicture picture, const QString& name,
               const QString& unit, qint32 horIdx, const QString& symbol, double constantValue);
     CVariable(const CVariable&) = delete;
     CVariable& operator=(const CVariable&) = delete;
@@ -34,7 +36,10 @@ public:
     // The row's four controls: radio button, name label, value field, unit label.
     std::array<QWidget*, 4> ctrlsGet() const;
 
-    const QImage* m_picEquation = nullptr;
+    // Accessor of the picture shown while this variable is calculated; null for constants.
+    CPicture m_picEquation = nullptr;
+    // That picture, fetched (and on the first call rendered) through the accessor.
+    const QImage* pictureGet() const { return m_picEquation ? m_picEquation() : nullptr; }
     QString m_strNotes;
     QRadioButton* m_rb = nullptr;
     QLineEdit* m_edit = nullptr;

@@ -83,6 +83,10 @@ const char* storeKindName(Kind kind) {
     return "";
 }
 
+bool slotFilled(std::size_t row) {
+    return row < kTable.size() && (g_pictures[row] || g_sounds[row]);
+}
+
 void slotsClear() {
     for (auto& p : g_pictures)
         p.reset();

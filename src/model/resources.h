@@ -152,6 +152,10 @@ KW_RESOURCE_TABLE(KW_RES_DECLARE)
 #undef KW_RES_DECLARE_CURSOR
 #undef KW_RES_DECLARE_SOUND
 
+// Whether the slot of table row `row` holds its picture or sound, that is whether the accessor
+// has fetched it. Cursors have no slot: false.
+bool slotFilled(std::size_t row);
+
 // Empties every slot, so the next call of each accessor looks in the store again. The slots are
 // emptied this way when the application object goes, since the sound belongs to its audio
 // system; tests use it after pointing the store elsewhere.

@@ -45,7 +45,7 @@ double calcW(V v) { return v[m] * v[g] + v[m] * v[a]; }
 
 CEquNewton1::CEquNewton1(IConceptWindow& wnd) : CEquation(wnd) {
     m_strTitle = QStringLiteral("Newton's First Law of Motion");
-    m_picEquation = res::equ_newton1_f();
+    m_picEquation = res::equ_newton1_f;
     m_strNotes = QStringLiteral(
         "An object at rest stays at rest, and an object in motion keeps moving at a constant velocity in a "
         "straight line, unless a net force acts on it.\n\n"
@@ -103,7 +103,7 @@ CEquNewton2::CEquNewton2(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquNewton3::CEquNewton3(IConceptWindow& wnd) : CEquation(wnd) {
     m_strTitle = QStringLiteral("Newton's Third Law of Motion");
-    m_picEquation = res::equ_newton3_f();
+    m_picEquation = res::equ_newton3_f;
     m_strNotes = QStringLiteral(
         "Whenever one object exerts a force on a second object, the second object exerts a force of equal "
         "magnitude and opposite direction on the first.\n\n"

@@ -136,7 +136,7 @@ CEquImpulseMomentumTheorem::CEquImpulseMomentumTheorem(IConceptWindow& wnd) : CE
 
 CEquConservationOfLinearMomentum::CEquConservationOfLinearMomentum(IConceptWindow& wnd) : CEquation(wnd) {
     m_strTitle = QStringLiteral("Conservation of Linear Momentum");
-    m_picEquation = res::equ_conservation_linear_momentum();
+    m_picEquation = res::equ_conservation_linear_momentum;
     m_strNotes = QStringLiteral(
         "The total linear momentum of an isolated system stays constant. An isolated system is one on which "
         "the net external force is zero; the forces between its own parts do not change its total "

@@ -43,7 +43,7 @@ CEquation* CConceptWindowStub::conceptFind(const QString& title) const {
 void CConceptWindowStub::conceptShow(CEquation& eq) {
     m_current = &eq;
     if (eq.m_variable.empty()) {
-        m_picShown = eq.m_picEquation;
+        m_picShown = eq.pictureGet();
         calcRun(eq);
         return;
     }
@@ -67,7 +67,7 @@ void CConceptWindowStub::rowSelect(CEquation& eq) {
     m_current = &eq;
     CVariable* calculated = eq.rowsSelect();
     if (!calculated) return;
-    m_picShown = calculated->m_picEquation;
+    m_picShown = calculated->pictureGet();
     // The horizontal-axis list selects the remembered row when it is one of the list's rows.
     const qint32 idx = calculated->m_nGraphHorIdx;
     m_nHorIdx = idx >= 0 && idx < qint32(eq.m_variable.size()) - 1 ? idx : -1;

@@ -241,8 +241,8 @@ void TestCatalogue::rows() {
         QCOMPARE(v.m_lbl->text(), u(r.unit));
         QCOMPARE(v.m_nGraphHorIdx, r.horIdx);
         QCOMPARE(v.m_bIsConstant, r.picture == nullptr);
-        QCOMPARE(v.m_picEquation, r.picture ? r.picture() : nullptr);
-        if (r.picture) QVERIFY2(v.m_picEquation, r.symbol); // the artwork is in the store
+        QVERIFY(v.m_picEquation == r.picture);
+        if (r.picture) QVERIFY2(v.pictureGet(), r.symbol); // the artwork is in the store
         QVERIFY(v.m_strNotes.isEmpty());
         // Every row control lives in the concept's group box, so its radio buttons form one group.
         for (QWidget* w : v.ctrlsGet())
@@ -298,7 +298,7 @@ void TestCatalogue::initState() {
 
     // Shown again, the numeric equation starts with the same result.
     wnd.conceptShow(*eq);
-    QCOMPARE(wnd.m_picShown, calculated.m_picEquation);
+    QCOMPARE(wnd.m_picShown, calculated.pictureGet());
     QVERIFY(
         wnd.m_editEquation->toPlainText().contains(calculated.m_edit->text() + calculated.m_lbl->text()) ||
         wnd.m_editEquation->toPlainText().startsWith(calculated.m_edit->text() + " = "));
@@ -326,8 +326,8 @@ void TestCatalogue::noVariableConcepts() {
     wnd.catalogueBuild();
     CEquation* eq = wnd.conceptFind(u(spec.title));
     QVERIFY(eq->m_variable.empty());
-    QVERIFY(eq->m_picEquation);
-    QCOMPARE(eq->m_picEquation, spec.picture());
+    QVERIFY(eq->pictureGet());
+    QVERIFY(eq->m_picEquation == spec.picture);
     wnd.m_bGraphVisible = true;
     eq->init();
     QCOMPARE(wnd.m_editEquation->toPlainText(), equation);

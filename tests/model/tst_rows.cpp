@@ -91,7 +91,7 @@ void TestRows::radioGroupPerConcept() {
     QVERIFY(a.m_variable[0]->m_edit->isReadOnly());
     // W was 0 and d is 0: F = W / d fails; the equation picture follows the calculated row.
     QCOMPARE(a.m_variable[0]->m_edit->text(), QStringLiteral("div by zero"));
-    QCOMPARE(m_wnd->m_picShown, a.m_variable[0]->m_picEquation);
+    QCOMPARE(m_wnd->m_picShown, a.m_variable[0]->pictureGet());
 }
 
 void TestRows::constantsNeverCalculated() {

@@ -84,9 +84,9 @@ void wndGraph::conceptUpdate() {
         return;
     }
     if (current->m_gb->isHidden()) current->m_gb->show();
-    if (current->m_picEquation) {
+    if (const QImage* pic = current->pictureGet()) {
         canvasEquation->pictureClear();
-        canvasEquation->pictureSet(*current->m_picEquation);
+        canvasEquation->pictureSet(*pic);
     }
     if (!current->m_strNotes.isEmpty()) editNotes->setPlainText(current->m_strNotes);
     editNotesResize();
@@ -114,7 +114,7 @@ void wndGraph::rowSelect(CEquation& equ) {
     CVariable* calculated = equ.rowsSelect();
     if (!calculated) return;
     canvasEquation->pictureClear();
-    if (calculated->m_picEquation) canvasEquation->pictureSet(*calculated->m_picEquation);
+    if (const QImage* pic = calculated->pictureGet()) canvasEquation->pictureSet(*pic);
     if (!calculated->m_strNotes.isEmpty()) editNotesUpdate(calculated->m_strNotes);
     {
         // The axis labels ask for a redraw each; the solve below makes the one the user sees.

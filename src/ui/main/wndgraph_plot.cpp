@@ -79,7 +79,10 @@ void wndGraph::draw(bool present) {
     }
     m_bDrawPending = false;
     CQVP* qvp = qvpGet();
-    if (qvp && qvp->pictureValid()) {
+    // Until the graph is first shown nobody sees the plot, and the first showing renders it after
+    // a best fit of its own: the opening's best fit only sets the view, and renders nothing.
+    const bool unseen = present && m_bGraphFirstTime && !m_bGraphVisible;
+    if (qvp && qvp->pictureValid() && !unseen) {
         // Nothing paints while the plot is rendered, so the canvas can let go of the picture it
         // shows and the graph paper renders into it in place (one picture stays warm in the
         // cache). Off-screen passes leave it, and the canvas keeps showing the last plot.

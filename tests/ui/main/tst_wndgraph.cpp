@@ -74,6 +74,7 @@ private slots:
     void cleanup();
 
     void opensAt710x301WithFirstConceptFocused();
+    void equationPicturesRenderedWhenFirstShown();
     void controlsAreCreatedInOrder();
     void outputFieldsAndHelpTags();
     void typingRecalculatesOnEveryKeystroke();
@@ -158,6 +159,28 @@ void TestWndGraph::opensAt710x301WithFirstConceptFocused() {
     QVERIFY(!m_wnd->bbShowGraph->isChecked());
     QCOMPARE(m_wnd->qvpGet()->pictureGet().size(), QSize(666, 192));
     QCOMPARE(m_wnd->m_nHeightWithGraphLast, 530);
+}
+
+// Opening builds every concept's rows but renders only the equation picture it shows; another
+// picture is rendered when its concept or variable first comes on screen.
+void TestWndGraph::equationPicturesRenderedWhenFirstShown() {
+    delete m_wnd;
+    res::slotsClear();
+    m_wnd = new wndGraph;
+    const auto rendered = [] {
+        QStringList names;
+        const auto table = res::table();
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (QByteArray(table[i].name).startsWith("equ_") && res::slotFilled(i))
+                names << QString::fromLatin1(table[i].name);
+        return names;
+    };
+    QCOMPARE(rendered(), QStringList{QStringLiteral("equ_displacement_d")});
+    conceptChoose(kTopic1, kAverageVelocity);
+    QCOMPARE(rendered(), QStringList({QStringLiteral("equ_displacement_d"), QStringLiteral("equ_average_velocity_v")}));
+    radioClick(row(kTopic1, kAverageVelocity, 0)->m_rb);
+    QCOMPARE(rendered().size(), 3);
+    QCOMPARE(m_wnd->canvasEquation->pictureGet(), *res::equ_average_velocity_xi());
 }
 
 void TestWndGraph::controlsAreCreatedInOrder() {
