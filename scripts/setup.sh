@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins
   libgl-dev fonts-liberation fonts-dejavu-core
-  libbenchmark-dev xvfb xauth
+  libbenchmark-dev xvfb xauth python3-xlib
   desktop-file-utils appstream x11-utils dpkg-dev file lintian
 )
 missing=()
