@@ -117,6 +117,7 @@ bool CQVP::pictureRectUpdate() {
 }
 
 QPainter* CQVP::surfaceGet() {
+    if (m_draw_onto) return m_draw_onto;
     if (m_g) return m_g.get();
     if (m_picture.isNull()) return nullptr;
     m_g = std::make_unique<QPainter>(&m_picture);

@@ -152,6 +152,34 @@ public:
     // What the last pass changed in the picture: all of it after a full pass.
     const QRegion& changedRegionGet() const { return m_draw_changed; }
 
+    // Drawing onto any device: the vector route. While an OntoPass lives, drawPre() and
+    // drawPost() draw the same paper, labels and frame through the caller's painter instead of
+    // into the picture, every fill as a filled rectangle and every text as text, at the positions
+    // the picture gets them, in the canvas's logical pixels. surfaceGet() lends that painter to
+    // the caller's own drawing between the two, so the curves and points go the same way. The
+    // painter is scaled for its device so that a logical pixel keeps its size on screen: on a
+    // printer the graph has its physical size on screen, on a device of the screen's resolution
+    // nothing is scaled. The picture and everything kept for redrawing the screen is left alone;
+    // the picture must exist, as its size and resolution are the canvas's.
+    class OntoPass {
+    public:
+        OntoPass(CQVP& qvp, QPainter& g);
+        ~OntoPass();
+        OntoPass(const OntoPass&) = delete;
+        OntoPass& operator=(const OntoPass&) = delete;
+
+    private:
+        CQVP& m_qvp;
+        QPainter& m_g;
+        QPainter* m_previous;
+        CQVTiles* m_sink;
+    };
+    // g is the painter an OntoPass draws through.
+    bool drawingOnto(const QPainter& g) const { return &g == m_draw_onto; }
+    bool drawingOntoGet() const { return m_draw_onto != nullptr; }
+    // The canvas in logical pixels: what the picture shows and what an OntoPass covers.
+    QSize canvasSizeGet() const { return m_picture.deviceIndependentSize().toSize(); }
+
     // number formatting and point labels
     static void realPartsGet(double value, qint32 digits, QString& mantissa, QString& exponent);
     // The text a number is drawn as: the mantissa alone (exponent 0 or a value of 0), or with
@@ -190,6 +218,17 @@ private:
     void drawBorder(const std::vector<QRect>& clips);
     // Makes the picture the sole owner of its pixels before a pass, without copying them.
     void pictureDetach();
+    // The pen the caller finds on the surface after drawPre(): the colour and width of the last
+    // lines drawn.
+    void surfacePenSet(QPainter& g) const;
+
+    // The vector route's passes and primitives (see OntoPass).
+    void drawPreOnto();
+    void drawPostOnto();
+    void fillOnto(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr);
+    // The font applied for text drawn onto the device: measured as on the picture, sized so that
+    // under the pass's scale it covers the same logical pixels.
+    CachedFont* fontApplyOnto(QPainter& g, const CQVFont& font);
 
     // Everything drawPre() and drawPost() draw depends on; two passes with equal keys draw the
     // same paper, labels, numbers and frame.
@@ -323,6 +362,8 @@ private:
     CQVRealRect m_rtUni{-100, -100, 100, 100};
     QImage m_picture;
     std::unique_ptr<QPainter> m_g;
+    // The painter of the OntoPass that lives, if any.
+    QPainter* m_draw_onto = nullptr;
     double m_fUniPixelSize = 1;
     CQVIntRect m_rtWnd;
     QRgb m_clrBackground = 0xFFFFFF;

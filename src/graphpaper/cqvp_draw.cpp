@@ -107,6 +107,10 @@ bool isDirectFormat(QImage::Format f) {
 // passes
 
 void CQVP::drawPre() {
+    if (m_draw_onto) {
+        drawPreOnto();
+        return;
+    }
     surfaceEnd();
     curveLayerClose();
     m_draw_sink = nullptr;
@@ -138,11 +142,15 @@ void CQVP::drawPre() {
     QPainter* g = surfaceGet();
     if (!g) return;
     g->setRenderHint(QPainter::Antialiasing, false);
+    surfacePenSet(*g);
+}
+
+void CQVP::surfacePenSet(QPainter& g) const {
     // The pen as the lines left it: the axes' colour and thickness, or the grid's.
     if (m_bShowAxes)
-        g->setPen(QPen(QColor(m_clrAxes), thicknessClamp(m_nAxesThickness)));
+        g.setPen(QPen(QColor(m_clrAxes), thicknessClamp(m_nAxesThickness)));
     else if (m_bShowGrid)
-        g->setPen(QPen(QColor(m_clrGrid), thicknessClamp(m_nGridThickness)));
+        g.setPen(QPen(QColor(m_clrGrid), thicknessClamp(m_nGridThickness)));
 }
 
 void CQVP::drawPaperLayer() {
@@ -168,6 +176,10 @@ void CQVP::drawPaperLayer() {
 }
 
 void CQVP::drawPost() {
+    if (m_draw_onto) {
+        drawPostOnto();
+        return;
+    }
     m_draw_sink = nullptr;
     const bool curveLayer = m_draw_bCurveLayerOpen;
     curveLayerClose();
@@ -304,7 +316,8 @@ void CQVP::drawPaper() {
     // The background and the vertical lines cover every row alike: when writing pixels directly
     // they are drawn into the top row only, which is then copied down, at the cost of one pass
     // over the picture. The horizontal lines share the vertical ones' colour, so order is moot.
-    const bool rowPattern = !m_g && m_rtWnd.m_nTop <= 0 && qint64(m_rtWnd.m_nBottom) >= m_picture.height();
+    const bool rowPattern =
+        !m_g && !m_draw_onto && m_rtWnd.m_nTop <= 0 && qint64(m_rtWnd.m_nBottom) >= m_picture.height();
     if (rowPattern) m_draw_nFillBottom = 1;
     drawBackground();
     const double step = m_draw_fGridDelta;
@@ -512,6 +525,10 @@ qint64 CQVP::pixelTrunc(double v) {
 }
 
 void CQVP::fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr) {
+    if (m_draw_onto) {
+        fillOnto(left, top, width, height, clr);
+        return;
+    }
     const qint64 l = std::max<qint64>(left, 0);
     const qint64 t = std::max<qint64>(top, 0);
     const qint64 r = std::min<qint64>(left + width, m_picture.width());
@@ -557,6 +574,7 @@ CQVP::CachedFont* CQVP::fontGet(const CQVFont& font, const QPaintDevice& device)
 }
 
 CQVP::CachedFont* CQVP::fontApply(QPainter& g, const CQVFont& font) {
+    if (drawingOnto(g)) return fontApplyOnto(g, font);
     CachedFont* f = g.device() ? fontGet(font, *g.device()) : nullptr;
     if (!f) return nullptr;
     g.setFont(f->font);
@@ -581,6 +599,10 @@ qint32 CQVP::textWidth(CachedFont& font, const QString& text) {
 
 void CQVP::textDraw(QPainter& g, CachedFont& font, double x, double baseline, const QString& text) {
     if (text.isEmpty()) return;
+    if (drawingOnto(g)) {
+        g.drawText(QPointF(double(pixelTrunc(x)), double(pixelTrunc(baseline))), text);
+        return;
+    }
     CachedText& t = textGet(font, text);
     if (!t.laidOut) {
         t.glyphs = QStaticText(text);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMimeData>
 #include <QPainter>
 #include <QWindowStateChangeEvent>
 
@@ -59,6 +60,14 @@ void CQVPWnd::draw(bool /*present*/) {
     // Widgets post their repaint requests to the top-level window; deliver them now so that a
     // redraw is on screen before the next step of a command (the zoom animation relies on it).
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
+void CQVPWnd::drawOnto(QPainter& g) {
+    CQVP* qvp = qvpGet();
+    if (!qvp || !qvp->pictureValid()) return;
+    const CQVP::OntoPass onto(*qvp, g);
+    qvp->drawPre();
+    qvp->drawPost();
 }
 
 void CQVPWnd::prefsUseDefaults() {
@@ -149,7 +158,13 @@ void CQVPWnd::windowCopy() {
         // The picture must not be shared with an open painter, or the redraw after the copy
         // would paint into the clipboard's image too.
         qvp->surfaceEnd();
-        clipboard->setImage(std::as_const(*qvp).pictureGet().copy());
+        const QImage picture = std::as_const(*qvp).pictureGet().copy();
+        // Programs that take SVG get the graph as a drawing, the others the picture.
+        auto* data = new QMimeData;
+        data->setImageData(picture);
+        const QByteArray svg = kw::pictureEncode(pictureSourceGet(picture), QStringLiteral("svg"));
+        if (!svg.isEmpty()) data->setData(QStringLiteral("image/svg+xml"), svg);
+        clipboard->setMimeData(data);
     }
     graphPostExport();
 }
@@ -171,7 +186,20 @@ void CQVPWnd::windowExport() {
 }
 
 void CQVPWnd::pictureExportRun(const QImage& picture) {
-    kw::pictureExport(this, picture, QStringLiteral("Graph"));
+    kw::pictureExport(this, pictureSourceGet(picture), QStringLiteral("Graph"));
+}
+
+void CQVPWnd::graphExportPaint(QPainter& g) {
+    CQVP* qvp = qvpGet();
+    if (!qvp) return;
+    const bool border = qvp->exportBorderVisibleGet();
+    qvp->exportBorderVisibleSet(true);
+    drawOnto(g);
+    qvp->exportBorderVisibleSet(border);
+}
+
+kw::PictureSource CQVPWnd::pictureSourceGet(const QImage& picture) {
+    return kw::PictureSource(picture, [this](QPainter& g) { graphExportPaint(g); });
 }
 
 // window events

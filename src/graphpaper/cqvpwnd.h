@@ -10,10 +10,12 @@
 
 class CQVP;
 class QCloseEvent;
+class QPainter;
 
 namespace kw {
 class Sound;
-}
+struct PictureSource;
+} // namespace kw
 
 // The base of a window that shows the graph paper. It owns the graph commands that act on the
 // application's one graph paper object and end with a redraw (zoom, scroll, best fit, reset, axes
@@ -38,6 +40,10 @@ public:
     virtual void bestFitCalc() {}
     // Renders the plot; the base makes the window repaint what is pending at once.
     virtual void draw(bool present);
+    // Draws the plot through g onto any device, at any resolution, as vector primitives in the
+    // canvas's logical pixels (CQVP::OntoPass): the same graph draw() renders for the screen.
+    // The base draws the graph paper; a subclass adds what it draws between the two passes.
+    virtual void drawOnto(QPainter& g);
     virtual void ctrlsUpdate() {}
     virtual void wndEventResized() {}
     virtual void wndEventActivate() {}
@@ -84,6 +90,12 @@ public:
     virtual kw::Sound* soundCopyGet() { return nullptr; }
     // Hands an exported picture to the platform's save dialog; tests replace it.
     virtual void pictureExportRun(const QImage& picture);
+    // The graph as copy, export and printing give it: drawn through g by drawOnto with the black
+    // export outline, at the top-left corner, at the size it has on screen.
+    void graphExportPaint(QPainter& g);
+    // What export and copy hand over: the exported picture, and the same graph drawn by
+    // graphExportPaint for the vector formats.
+    kw::PictureSource pictureSourceGet(const QImage& picture);
 
     // window size (the content area)
     QWidget* contentGet() const { return m_content; }

@@ -1,13 +1,29 @@
 #include "platform/pictureexport.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
 
 namespace kw {
 
 namespace {
+
+// The formats drawn rather than written pixel by pixel, with their filters' names.
+struct VectorFormat {
+    const char* suffix;
+    const char* name;
+};
+constexpr VectorFormat kVectorFormats[] = {{"pdf", "PDF document"}, {"svg", "SVG drawing"}};
 
 QString suffixOfFilter(const QString& filter) {
     const qsizetype open = filter.indexOf(QStringLiteral("(*."));
@@ -16,23 +32,81 @@ QString suffixOfFilter(const QString& filter) {
     return filter.mid(open + 3, close - open - 3).toLower();
 }
 
+// The picture drawn at the top-left corner in its logical pixels.
+void pictureDraw(QPainter& g, const PictureSource& source) {
+    if (source.paint)
+        source.paint(g);
+    else
+        g.drawImage(QPointF(0, 0), source.image);
+}
+
+bool painterFinish(QPainter& g, QString* error, const QString& what) {
+    if (g.end()) return true;
+    if (error) *error = QStringLiteral("The %1 could not be made.").arg(what);
+    return false;
+}
+
+// One page of the picture's logical size, its unit a logical pixel. The writer measures pages in
+// whole points: the page is rounded up, so the picture fits whole, and at most half a point of
+// white lies beyond it at the right and bottom.
+bool pdfEncode(const PictureSource& source, QIODevice& out, QString* error) {
+    const QImage& image = source.image;
+    const QSizeF size = image.deviceIndependentSize();
+    QPdfWriter writer(&out);
+    writer.setCreator(QStringLiteral("Kwintrel"));
+    writer.setResolution(image.logicalDpiY());
+    const QSizeF points(std::ceil(size.width() * 72 / image.logicalDpiX()),
+                        std::ceil(size.height() * 72 / image.logicalDpiY()));
+    writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                     QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
+    QPainter g;
+    if (!g.begin(&writer)) {
+        if (error) *error = QStringLiteral("The PDF document could not be started.");
+        return false;
+    }
+    pictureDraw(g, source);
+    return painterFinish(g, error, QStringLiteral("PDF document"));
+}
+
+// A drawing of the picture's logical size, its unit a logical pixel.
+bool svgEncode(const PictureSource& source, QIODevice& out, QString* error) {
+    const QImage& image = source.image;
+    const QSizeF size = image.deviceIndependentSize();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&out);
+    generator.setResolution(image.logicalDpiY());
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
+    QPainter g;
+    if (!g.begin(&generator)) {
+        if (error) *error = QStringLiteral("The SVG drawing could not be started.");
+        return false;
+    }
+    pictureDraw(g, source);
+    return painterFinish(g, error, QStringLiteral("SVG drawing"));
+}
+
 } // namespace
 
 QStringList pictureExportFormats() {
-    QStringList formats;
+    QStringList formats{QStringLiteral("png")};
+    for (const VectorFormat& v : kVectorFormats)
+        formats << QString::fromLatin1(v.suffix);
     for (const QByteArray& f : QImageWriter::supportedImageFormats()) {
         const QString name = QString::fromLatin1(f).toLower();
         if (!formats.contains(name)) formats << name;
     }
-    formats.removeAll(QStringLiteral("png"));
-    formats.prepend(QStringLiteral("png"));
     return formats;
 }
 
 QStringList pictureExportFilters() {
     QStringList filters;
-    for (const QString& f : pictureExportFormats())
-        filters << QStringLiteral("%1 image (*.%2)").arg(f.toUpper(), f);
+    for (const QString& f : pictureExportFormats()) {
+        QString name = QStringLiteral("%1 image").arg(f.toUpper());
+        for (const VectorFormat& v : kVectorFormats)
+            if (f == QLatin1String(v.suffix)) name = QString::fromLatin1(v.name);
+        filters << QStringLiteral("%1 (*.%2)").arg(name, f);
+    }
     return filters;
 }
 
@@ -45,22 +119,45 @@ QString pictureExportFormatFor(const QString& path, const QString& selectedFilte
     return QStringLiteral("png");
 }
 
-bool pictureWrite(const QImage& image, QString path, const QString& selectedFilter, QString* error,
+QByteArray pictureEncode(const PictureSource& source, const QString& format, QString* error) {
+    if (source.image.isNull()) {
+        if (error) *error = QStringLiteral("There is no picture to save.");
+        return {};
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    bool done = false;
+    if (format == QLatin1String("pdf")) {
+        done = pdfEncode(source, buffer, error);
+    } else if (format == QLatin1String("svg")) {
+        done = svgEncode(source, buffer, error);
+    } else {
+        QImageWriter writer(&buffer, format.toLatin1());
+        done = writer.write(source.image);
+        if (!done && error) *error = writer.errorString();
+    }
+    if (!done) return {};
+    return buffer.data();
+}
+
+bool fileWriteAtomic(const QString& path, const QByteArray& data, QString* error) {
+    QSaveFile file(path);
+    // Unwritten, the temporary file goes with the QSaveFile, and the target stays untouched.
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) return true;
+    if (error) *error = file.errorString();
+    return false;
+}
+
+bool pictureWrite(const PictureSource& source, QString path, const QString& selectedFilter, QString* error,
                   QString* writtenPath) {
     const QString format = pictureExportFormatFor(path, selectedFilter);
     if (QFileInfo(path).suffix().toLower() != format) path += u'.' + format;
     if (writtenPath) *writtenPath = path;
-    if (image.isNull()) {
-        if (error) *error = QStringLiteral("There is no picture to save.");
-        return false;
-    }
-    QImageWriter writer(path, format.toLatin1());
-    if (writer.write(image)) return true;
-    if (error) *error = writer.errorString();
-    return false;
+    const QByteArray data = pictureEncode(source, format, error);
+    return !data.isEmpty() && fileWriteAtomic(path, data, error);
 }
 
-bool pictureExport(QWidget* parent, const QImage& image, const QString& baseName) {
+bool pictureExport(QWidget* parent, const PictureSource& source, const QString& baseName) {
     const QStringList filters = pictureExportFilters();
     QString selected = filters.value(0);
     const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export Graph"),
@@ -69,7 +166,7 @@ bool pictureExport(QWidget* parent, const QImage& image, const QString& baseName
     if (path.isEmpty()) return false;
     QString error;
     QString written;
-    if (pictureWrite(image, path, selected, &error, &written)) return true;
+    if (pictureWrite(source, path, selected, &error, &written)) return true;
     QMessageBox::warning(parent, QStringLiteral("Export Graph"),
                          QStringLiteral("The picture could not be saved to %1: %2").arg(written, error));
     return false;

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +110,50 @@ private slots:
         QVERIFY(!kw::pictureWrite(QImage(), m_dir.filePath("empty.png"), QString(), &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(m_dir.filePath("empty.png")));
+    }
+
+    // The vector formats are offered next to the image formats and write a drawing, here of the
+    // picture itself, as no routine to draw it is given.
+    void vectorFormats_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("pdf by suffix") << "v.pdf" << QByteArray("%PDF");
+        QTest::newRow("svg by suffix") << "v.svg" << QByteArray("<?xml");
+    }
+    void vectorFormats() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        const QString suffix = QFileInfo(name).suffix();
+        QVERIFY(kw::pictureExportFormats().contains(suffix));
+        const QRegularExpression filter(QStringLiteral("\\(\\*\\.%1\\)$").arg(suffix));
+        QCOMPARE(kw::pictureExportFilters().filter(filter).size(), 1);
+        QString path;
+        QVERIFY(kw::pictureWrite(graph(), m_dir.filePath(name), QString(), nullptr, &path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(start));
+    }
+
+    // A write that fails leaves what was there as it was and no temporary file beside it.
+    void failedWriteLeavesNothingBehind() {
+        QTemporaryDir dir;
+        const QString kept = dir.filePath(QStringLiteral("kept.png"));
+        QVERIFY(kw::pictureWrite(graph(), kept, QString()));
+        const QByteArray before = [&] {
+            QFile f(kept);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.svg")));
+        const QStringList entries =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QString error;
+        QVERIFY(!kw::fileWriteAtomic(dir.filePath(QStringLiteral("folder.svg")), "data", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!kw::pictureWrite(graph(), dir.filePath(QStringLiteral("kept.png/inside.png")), QString()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+        QFile f(kept);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
     }
 
     void dialogCancelled() {

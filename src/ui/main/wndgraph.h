@@ -88,6 +88,7 @@ public:
                    QRgb colour, bool showLabel, bool labelRight, bool labelAbove) override;
     bool graphVisibleGet() const override { return m_bGraphVisible; }
     void draw(bool present) override;
+    void drawOnto(QPainter& g) override;
     void uniRectUpdate() override;
     CQVP* qvpGet() override { return CQVPWnd::qvpGet(); }
 
@@ -135,8 +136,9 @@ public:
     // later print of the run, a cancelled one leaves the previous setup.
     void dlgPrint();
     void dlgPageSetup();
-    // Draws the graph paper picture as a printed page shows it: at (0, 0), at its own size.
-    void graphPagePaint(QPainter& g) const;
+    // Draws the graph as a printed page shows it, through the vector route at the page's
+    // resolution: at (0, 0), at the size it has on screen, with the black export outline.
+    void graphPagePaint(QPainter& g);
     // The platform's modal print and page setup dialogs on printer; true when the user
     // confirmed. Tests put their own in.
     virtual bool dlgPrintRun(QPrinter& printer);
@@ -222,6 +224,9 @@ private:
     };
     DotTarget m_dotTarget;
     void dotTargetOpen(CQVP& qvp);
+    // One pass of the plot, onto the picture or through an OntoPass's painter: the paper, the
+    // current concept's curves and marked points, then labels, numbers and frame.
+    void plotRender(CQVP& qvp);
     // The opaque 2 x 2 dot with its corner at (x - 1, y - 1), cut to the target; false when none
     // of it lies on the target.
     static bool dotWrite(const DotTarget& t, qint32 x, qint32 y, const QColor& clr);

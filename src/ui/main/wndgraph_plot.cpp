@@ -87,21 +87,33 @@ void wndGraph::draw(bool present) {
         // shows and the graph paper renders into it in place (one picture stays warm in the
         // cache). Off-screen passes leave it, and the canvas keeps showing the last plot.
         if (present) canvasPlot->pictureRelease();
-        qvp->drawPre();
-        dotTargetOpen(*qvp);
-        if (CEquation* equ = equationCurrentGet()) equ->calc(false);
-        m_dotTarget = DotTarget();
-        qvp->drawPost();
+        plotRender(*qvp);
         qvp->surfaceEnd();
         if (present) canvasPlot->pictureSet(std::as_const(*qvp).pictureGet(), qvp->changedRegionGet());
     }
     CQVPWnd::draw(present);
 }
 
+void wndGraph::drawOnto(QPainter& g) {
+    CQVP* qvp = qvpGet();
+    if (!qvp || !qvp->pictureValid()) return;
+    const CQVP::OntoPass onto(*qvp, g);
+    plotRender(*qvp);
+}
+
+void wndGraph::plotRender(CQVP& qvp) {
+    qvp.drawPre();
+    dotTargetOpen(qvp);
+    if (CEquation* equ = equationCurrentGet()) equ->calc(false);
+    m_dotTarget = DotTarget();
+    qvp.drawPost();
+}
+
 void wndGraph::dotTargetOpen(CQVP& qvp) {
     m_dotTarget = DotTarget();
     QPainter* g = qvp.surfaceGet();
-    if (!g) return;
+    // Drawn onto another device, every dot is a filled rectangle through its painter.
+    if (!g || qvp.drawingOnto(*g)) return;
     // The surface drawPre leaves open is plain, and the concept only sets its pen and brush, so
     // this is decided once for the whole curve.
     QImage* picture = plainPictureOf(*g, Qt::black);
@@ -176,6 +188,10 @@ void wndGraph::drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVert
     g.setPen(QPen(clr, 1));
     g.setBrush(clr);
     if (qvp->axesVisibleGet()) {
+        // The picture's one-pixel lines cover the pixels right of and below their mathematical
+        // line; drawn onto another device, the same line runs through those pixels' middles.
+        const bool onto = qvp->drawingOnto(g);
+        if (onto) g.translate(0.5, 0.5);
         const qint32 x0 = qvp->mapUniXToWndX(0), y0 = qvp->mapUniYToWndY(0);
         if (lineToVertical) {
             QVUtils::DrawLine(g, x0, y, x, y, 1, 5);
@@ -185,6 +201,7 @@ void wndGraph::drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVert
             QVUtils::DrawLine(g, x, y0, x, y, 1, 5);
             qvp->damageAdd(lineBounds(x, y0, x, y));
         }
+        if (onto) g.translate(-0.5, -0.5);
     }
     const qint32 half = qint32(7.0 / 2);
     if (nearPicture(g, x, y, 8)) {

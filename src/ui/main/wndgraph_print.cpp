@@ -10,9 +10,8 @@
 
 namespace {
 
-// The picture is printed at its own pixel size; at the screen's resolution that is the size the
-// user sees it on screen.
-constexpr QPrinter::PrinterMode kPrinterMode = QPrinter::ScreenResolution;
+// The graph is drawn at the printer's own resolution, at the physical size it has on screen.
+constexpr QPrinter::PrinterMode kPrinterMode = QPrinter::HighResolution;
 
 // The page setup of this run into printer; an unreadable one leaves the default setup.
 void pageSetupLoad(QPrinter& printer, const QString& setup) {
@@ -51,11 +50,8 @@ void wndGraph::dlgPageSetup() {
     m_strPageSetup = kw::pageSetupStringGet(printer.pageLayout());
 }
 
-void wndGraph::graphPagePaint(QPainter& g) const {
-    CQVP* qvp = CQVPWnd::qvpGet();
-    if (!qvp || !qvp->pictureValid()) return;
-    qvp->surfaceEnd();
-    g.drawImage(0, 0, qvp->pictureGet());
+void wndGraph::graphPagePaint(QPainter& g) {
+    graphExportPaint(g);
 }
 
 bool wndGraph::dlgPrintRun(QPrinter& printer) {

@@ -775,7 +775,8 @@ void TestPlot::printWithDefaultPageSetup() {
     const QSizeF media = m_wnd->m_printLayout.fullRect(QPageLayout::Point).size();
     QVERIFY(std::fabs(pdf.media.width() - media.width()) < 1 &&
             std::fabs(pdf.media.height() - media.height()) < 1);
-    QVERIFY(pdf.hasImage);
+    // Drawn, not a picture of the screen put on the page.
+    QVERIFY(!pdf.hasImage);
     QVERIFY(m_wnd->m_messages.isEmpty());
     // The graph is back to its screen frame.
     QVERIFY(!qvp()->exportBorderVisibleGet());
@@ -793,7 +794,7 @@ void TestPlot::printWithConfirmedPageSetup() {
     m_wnd->dlgPrint();
     QVERIFY(samePageLayout(m_wnd->m_printLayout, kA5Landscape));
     PdfFacts pdf = pdfRead(m_wnd->m_strPrintFile, m_wnd->canvasPlot->size());
-    QVERIFY(pdf.isPdf && pdf.hasImage);
+    QVERIFY(pdf.isPdf && !pdf.hasImage);
     QCOMPARE(pdf.pages, 1);
     QVERIFY(pdf.media.width() > pdf.media.height()); // landscape
     QVERIFY(std::fabs(pdf.media.width() - 595.3) < 1 && std::fabs(pdf.media.height() - 419.5) < 1);
