@@ -32,15 +32,18 @@ QString suffixOfFilter(const QString& filter) {
     return filter.mid(open + 3, close - open - 3).toLower();
 }
 
-// The picture drawn at the top-left corner in its logical pixels.
-void pictureDraw(QPainter& g, const PictureSource& source) {
+// The picture drawn onto the device at the top-left corner in its logical pixels; what names the
+// document in a failure's reason.
+bool pictureDraw(QPaintDevice& device, const PictureSource& source, const QString& what, QString* error) {
+    QPainter g;
+    if (!g.begin(&device)) {
+        if (error) *error = QStringLiteral("The %1 could not be started.").arg(what);
+        return false;
+    }
     if (source.paint)
         source.paint(g);
     else
         g.drawImage(QPointF(0, 0), source.image);
-}
-
-bool painterFinish(QPainter& g, QString* error, const QString& what) {
     if (g.end()) return true;
     if (error) *error = QStringLiteral("The %1 could not be made.").arg(what);
     return false;
@@ -59,13 +62,7 @@ bool pdfEncode(const PictureSource& source, QIODevice& out, QString* error) {
                         std::ceil(size.height() * 72 / image.logicalDpiY()));
     writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                      QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
-    QPainter g;
-    if (!g.begin(&writer)) {
-        if (error) *error = QStringLiteral("The PDF document could not be started.");
-        return false;
-    }
-    pictureDraw(g, source);
-    return painterFinish(g, error, QStringLiteral("PDF document"));
+    return pictureDraw(writer, source, QStringLiteral("PDF document"), error);
 }
 
 // A drawing of the picture's logical size, its unit a logical pixel.
@@ -77,13 +74,7 @@ bool svgEncode(const PictureSource& source, QIODevice& out, QString* error) {
     generator.setResolution(image.logicalDpiY());
     generator.setSize(size.toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), size));
-    QPainter g;
-    if (!g.begin(&generator)) {
-        if (error) *error = QStringLiteral("The SVG drawing could not be started.");
-        return false;
-    }
-    pictureDraw(g, source);
-    return painterFinish(g, error, QStringLiteral("SVG drawing"));
+    return pictureDraw(generator, source, QStringLiteral("SVG drawing"), error);
 }
 
 } // namespace
