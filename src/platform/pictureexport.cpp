@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -65,16 +66,32 @@ bool pdfEncode(const PictureSource& source, QIODevice& out, QString* error) {
     return pictureDraw(writer, source, QStringLiteral("PDF document"), error);
 }
 
-// A drawing of the picture's logical size, its unit a logical pixel.
+// A drawing of the picture's logical size, its unit a logical pixel. The generator gives the
+// drawing's size in millimetres rounded to 4 decimals, which a renderer at the screen's
+// resolution rounds up to a pixel more than the picture has: it is given in points instead,
+// exact to the pixel.
 bool svgEncode(const PictureSource& source, QIODevice& out, QString* error) {
     const QImage& image = source.image;
     const QSizeF size = image.deviceIndependentSize();
-    QSvgGenerator generator;
-    generator.setOutputDevice(&out);
-    generator.setResolution(image.logicalDpiY());
-    generator.setSize(size.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), size));
-    return pictureDraw(generator, source, QStringLiteral("SVG drawing"), error);
+    QBuffer drawing;
+    drawing.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&drawing);
+        generator.setResolution(image.logicalDpiY());
+        generator.setSize(size.toSize());
+        generator.setViewBox(QRectF(QPointF(0, 0), size));
+        if (!pictureDraw(generator, source, QStringLiteral("SVG drawing"), error)) return false;
+    }
+    const QString points = QStringLiteral("<svg width=\"%1pt\" height=\"%2pt\"")
+                               .arg(size.width() * 72 / image.logicalDpiX(), 0, 'g', 10)
+                               .arg(size.height() * 72 / image.logicalDpiY(), 0, 'g', 10);
+    QByteArray data = drawing.data();
+    static const QRegularExpression millimetres(
+        QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
+    const QRegularExpressionMatch m = millimetres.match(QString::fromLatin1(data.left(512)));
+    if (m.hasMatch()) data.replace(m.capturedStart(), m.capturedLength(), points.toLatin1());
+    return out.write(data) == data.size();
 }
 
 } // namespace

@@ -472,6 +472,10 @@ void TestGraphVector::exportWritesPdfAndSvg() {
         const SvgFacts svg = svgRead(data);
         QVERIFY(svg.valid);
         QCOMPARE(svg.viewBox, QStringLiteral("0 0 %1 %2").arg(canvas.width()).arg(canvas.height()));
+        // Its physical size the screen's, exact to the pixel.
+        const double dpi = std::as_const(*qvp()).pictureGet().logicalDpiX();
+        QCOMPARE(svg.width, QString::number(canvas.width() * 72 / dpi, 'g', 10) + QLatin1String("pt"));
+        QCOMPARE(svg.height, QString::number(canvas.height() * 72 / dpi, 'g', 10) + QLatin1String("pt"));
         QCOMPARE(svg.images, 0);
         // The axis labels and numbers as text.
         QVERIFY2(svg.texts.contains(qvp()->axesLabelHorizontalGet()), qPrintable(svg.texts.join(u'|')));
