@@ -44,7 +44,7 @@ function readTable(file) {
   fs.readFileSync(file, 'utf8').split('\n').forEach((line, i) => {
     if (line.trim() === '' || line.startsWith('#')) return;
     const cols = line.split('\t');
-    if (cols.length !== 3) throw new Error(`${file}:${i + 1}: expected number, accessor and TeX`);
+    if (cols.length !== 4) throw new Error(`${file}:${i + 1}: expected number, accessor, TeX and plain text`);
     const [num, name, tex] = cols;
     if (!/^\d+$/.test(num) || !/^equ_[a-z0-9_]+$/.test(name))
       throw new Error(`${file}:${i + 1}: bad number or accessor name`);

@@ -265,6 +265,9 @@ void CMenuBarMain::menuEditCreate() {
     menuEdit->addSeparator();
     itemCopyGraph = itemNew(menuEdit, "itemCopyGraph", QStringLiteral("Copy &Graph"), Enable::GraphOn,
                             graphCommand(&wndGraph::windowCopy));
+    // Copy itself is the text fields' (and the focused plot's, which copies the graph with it).
+    itemCopyGraph->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_shortcutItems.push_back(itemCopyGraph);
     for (const EditItem& item : m_editItems)
         if (!item.action->shortcuts().isEmpty()) m_shortcutItems.push_back(item.action);
 }
@@ -287,6 +290,14 @@ void CMenuBarMain::menuViewCreate() {
                          graphCommand(&wndGraph::zoomIn));
     itemZoomOut = itemNew(menuView, "itemZoomOut", QStringLiteral("Zoom &Out"), Enable::GraphOn,
                           graphCommand(&wndGraph::zoomOut));
+    shortcutsSet(itemZoomIn, QKeySequence::ZoomIn, "Ctrl++");
+    // Ctrl++ needs Shift on many keyboards; Ctrl+= is the same key without it.
+    const QKeySequence zoomInPlain(Qt::CTRL | Qt::Key_Equal);
+    if (!itemZoomIn->shortcuts().contains(zoomInPlain))
+        itemZoomIn->setShortcuts(itemZoomIn->shortcuts() << zoomInPlain);
+    shortcutsSet(itemZoomOut, QKeySequence::ZoomOut, "Ctrl+-");
+    m_shortcutItems.push_back(itemZoomIn);
+    m_shortcutItems.push_back(itemZoomOut);
 }
 
 void CMenuBarMain::menuGraphCreate() {

@@ -4,6 +4,8 @@
 #include "platform/sound.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QHash>
 
 #include <array>
 #include <memory>
@@ -39,10 +41,29 @@ void soundsClear() {
     g_soundsClearRegistered = false;
 }
 
+// The key under which a picture carries its words.
+const QString kTextKey = QStringLiteral("Description");
+
+// Accessor name -> plain text, from the equation table's "number, accessor, TeX, plain text" rows.
+QHash<QString, QString> equationTexts() {
+    QHash<QString, QString> texts;
+    QFile file(QStringLiteral(":/text/equations.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return texts;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList cols = line.split(u'\t');
+        if (cols.size() == 4) texts.insert(cols.at(1), cols.at(3));
+    }
+    return texts;
+}
+
 const QImage* pictureAt(Index i) {
     std::unique_ptr<QImage>& slot = g_pictures[i];
     if (!slot) {
         QImage image = kw::pictureLoad(kTable[i].number, kTable[i].kind == Kind::Icon);
+        const QString text = equationTextGet(kTable[i].name);
+        if (!text.isEmpty()) image.setText(kTextKey, text);
         if (!image.isNull()) slot = std::make_unique<QImage>(std::move(image));
     }
     return slot.get();
@@ -68,6 +89,15 @@ std::optional<QCursor> cursorAt(Index i) {
 
 std::span<const Item> table() {
     return kTable;
+}
+
+QString equationTextGet(const char* name) {
+    static const QHash<QString, QString> texts = equationTexts();
+    return texts.value(QString::fromLatin1(name));
+}
+
+QString pictureTextGet(const QImage& picture) {
+    return picture.text(kTextKey);
 }
 
 const char* storeKindName(Kind kind) {

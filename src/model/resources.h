@@ -155,6 +155,11 @@ KW_RESOURCE_TABLE(KW_RES_DECLARE)
 // Whether the slot of table row `row` holds its picture or sound, that is whether the accessor
 // has fetched it. Cursors have no slot: false.
 bool slotFilled(std::size_t row);
+// The plain-text form of an equation picture ("t = (-vi ± sqrt(vi² + 2 a d)) / a"), what a screen
+// reader says for it; empty for other pictures. Read from the same table as the pictures' TeX.
+QString equationTextGet(const char* name);
+// The text a picture of the table carries with it (its equation's plain text), empty when none.
+QString pictureTextGet(const QImage& picture);
 
 // Empties every slot, so the next call of each accessor looks in the store again. The slots are
 // emptied this way when the application object goes, since the sound belongs to its audio

@@ -227,7 +227,7 @@ void TestMenuBar::items_data() {
     row("EditPaste", "menuEdit", "&Paste", "Ctrl+V");
     row("EditClear", "menuEdit", "Clear", "");
     row("EditSelectAll", "menuEdit", "Select &All", "Ctrl+A");
-    row("itemCopyGraph", "menuEdit", "Copy &Graph", "");
+    row("itemCopyGraph", "menuEdit", "Copy &Graph", "Ctrl+Shift+C");
     row("menuView", "menuBarMain", "&View", "");
     row("itemBestFit", "menuView", "&Best Fit", "");
     row("menuScroll", "menuView", "&Scroll", "");
@@ -235,8 +235,8 @@ void TestMenuBar::items_data() {
     row("itemDown10", "menuScroll", "&Down 10%", "");
     row("itemLeft10", "menuScroll", "&Left 10%", "");
     row("itemRight10", "menuScroll", "&Right 10%", "");
-    row("itemZoomIn", "menuView", "Zoom &In", "");
-    row("itemZoomOut", "menuView", "Zoom &Out", "");
+    row("itemZoomIn", "menuView", "Zoom &In", "Ctrl++");
+    row("itemZoomOut", "menuView", "Zoom &Out", "Ctrl+-");
     row("menuGraph", "menuBarMain", "&Graph", "");
     row("itemShowGraph", "menuGraph", "Show Grap&h", "");
     row("itemShowAxes", "menuGraph", "Show &Axes", "");

@@ -15,15 +15,18 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 struct TexRow {
     int number = 0;
     QString name;
     QString tex;
+    QString plain;
 };
 
-// tools/equations.tsv: "number <TAB> accessor <TAB> TeX" rows, '#' comment lines.
+// tools/equations.tsv: "number <TAB> accessor <TAB> TeX <TAB> plain text" rows, '#' comment lines.
 QList<TexRow> texTable(QString* error) {
     const QString path = QFINDTESTDATA("../../tools/equations.tsv");
     QFile file(path);
@@ -40,13 +43,44 @@ QList<TexRow> texTable(QString* error) {
         const QStringList cols = line.split(u'\t');
         bool ok = false;
         const int number = cols.value(0).toInt(&ok);
-        if (cols.size() != 3 || !ok || cols.at(2).trimmed().isEmpty()) {
-            *error = QStringLiteral("equations.tsv line %1 is not number, accessor, TeX").arg(lineNo);
+        if (cols.size() != 4 || !ok || cols.at(2).trimmed().isEmpty() || cols.at(3).trimmed().isEmpty()) {
+            *error = QStringLiteral("equations.tsv line %1 is not number, accessor, TeX, plain text").arg(lineNo);
             return {};
         }
-        rows.append({number, cols.at(1), cols.at(2)});
+        rows.append({number, cols.at(1), cols.at(2), cols.at(3)});
     }
     return rows;
+}
+
+// What an equation says, whichever way it is written: its symbols' letters, digits, squares, the
+// ± and π signs and its + - = / operations, sorted. Order and grouping are left out, so the TeX
+// and the plain text of one picture agree exactly when they name the same things. Empty when the
+// TeX holds a command this does not know.
+QString equationSignature(const QString& text, bool tex) {
+    QString s = text;
+    if (tex) {
+        static const QHash<QString, QString> commands = {
+            {"xI", "xi"},   {"xF", "xf"},         {"vI", "vi"},       {"vF", "vf"},       {"Fnet", "Fnet"},
+            {"KE", "KE"},   {"PE", "PE"},         {"frac", "/"},      {"sqrt", "sqrt"},   {"pm", "±"},
+            {"pi", "π"},    {"theta", "theta"},   {"cos", "cos"},     {"arccos", "arccos"},
+            {"left", ""},   {"right", ""},        {"mathrm", ""},     {"text", ""}};
+        s.replace(QStringLiteral("\\,"), QString());
+        s.replace(QStringLiteral("^2"), QStringLiteral("²"));
+        static const QRegularExpression command(QStringLiteral("\\\\([A-Za-z]+)"));
+        QString out;
+        qsizetype at = 0;
+        for (auto it = command.globalMatch(s); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (!commands.contains(m.captured(1))) return QString();
+            out += s.mid(at, m.capturedStart() - at) + commands.value(m.captured(1));
+            at = m.capturedEnd();
+        }
+        s = out + s.mid(at);
+    }
+    static const QRegularExpression noise(QStringLiteral("[^A-Za-z0-9²±π+\\-=/]"));
+    s.remove(noise);
+    std::sort(s.begin(), s.end());
+    return s;
 }
 
 // The equation accessors of the resource table, by name.
@@ -123,6 +157,22 @@ private slots:
             QVERIFY2(names.contains(it.key()), qPrintable(it.key() + " has no TeX row"));
     }
 
+    // Each picture's plain text (what screen readers say) names the same symbols, numbers and
+    // operations as its TeX, and the program reads it from the same table.
+    void plainTextMatchesTex() {
+        QString error;
+        const QList<TexRow> rows = texTable(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const TexRow& row : rows) {
+            const QString tex = equationSignature(row.tex, true);
+            QVERIFY2(!tex.isEmpty(), qPrintable(row.name + ": unknown TeX command in " + row.tex));
+            QVERIFY2(tex == equationSignature(row.plain, false),
+                     qPrintable(row.name + ": \"" + row.plain + "\" does not say " + row.tex));
+            QCOMPARE(res::equationTextGet(row.name.toLatin1().constData()), row.plain);
+        }
+        QVERIFY(res::equationTextGet("about").isEmpty());
+    }
+
     void equationPictures_data() {
         QTest::addColumn<QString>("name");
         for (const res::Item& item : res::table())
@@ -149,6 +199,8 @@ private slots:
         QVERIFY2(qAbs(ink.left() - (256 - ink.right())) <= 3, "not centred");
         // The ground is white, like paper under the equation.
         QCOMPARE(picture->pixel(1, 1) | 0xff000000u, qRgb(255, 255, 255));
+        // It carries its words with it, for the canvas that shows it.
+        QCOMPARE(res::pictureTextGet(*picture), res::equationTextGet(name.toLatin1().constData()));
     }
 
     void windowAndToolbarPictures_data() {

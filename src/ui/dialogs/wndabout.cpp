@@ -3,6 +3,7 @@
 #include "graphpaper/cqvpapp.h"
 #include "graphpaper/qvutils.h"
 #include "model/resources.h"
+#include "platform/accessible.h"
 #include "platform/versioninfo.h"
 
 #include <kwconfig.h>
@@ -29,6 +30,14 @@ constexpr int kIconLeft = 20, kIconTop = 20, kIconWidth = 217, kIconHeight = 235
 constexpr int kTitleWidth = 321, kTitleHeight = 62;
 constexpr int kQVWidth = 140, kQVHeight = 35;
 constexpr int kCreditsTextPixels = 12;
+
+// Screen readers see the window as a window and its artwork as pictures (a plain widget would be
+// a filler). Registered before any of them is made: a screen reader may ask while one is built.
+const bool kAccessibleRoles = [] {
+    kw::accessibleRoleRegister(wndAbout::staticMetaObject, QAccessible::Dialog);
+    kw::accessibleRoleRegister(wndAboutCanvas::staticMetaObject, QAccessible::Graphic);
+    return true;
+}();
 
 } // namespace
 
@@ -103,6 +112,10 @@ wndAbout::wndAbout(QWidget* over)
     setWindowTitle(QStringLiteral("About ") + (app ? app->m_strAppTitle : QString()));
     creditsFontChoose();
     creditLinesBuild();
+    const QString title = app ? app->m_strAppTitle : QString();
+    canvasIcon->setAccessibleName(title + QStringLiteral(" artwork"));
+    canvasTitle->setAccessibleName(title);
+    canvasQV->setAccessibleName((app ? app->m_strCompanyLegalName : QString()) + QStringLiteral(" logo"));
     canvasCredits->setAccessibleName(QStringLiteral("Credits"));
     canvasCredits->setAccessibleDescription(creditsLinesGet().join(QLatin1Char('\n')));
 

@@ -13,6 +13,7 @@ class QTimer;
 // A canvas of the About window: paints a ready picture at its natural size from the top-left
 // corner, or nothing while the picture is missing. It never draws anything itself.
 class wndAboutCanvas : public QWidget {
+    Q_OBJECT
 public:
     explicit wndAboutCanvas(QWidget* parent, const QImage* pic = nullptr);
     void pictureSet(const QImage* pic);

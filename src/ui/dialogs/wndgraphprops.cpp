@@ -3,6 +3,7 @@
 #include "graphpaper/cqvp.h"
 #include "graphpaper/cqvpwnd.h"
 #include "graphpaper/qvutils.h"
+#include "platform/accessible.h"
 #include "platform/strval.h"
 
 #include <QApplication>
@@ -33,6 +34,13 @@ const QStringList& thicknessItems() {
     return items;
 }
 
+// A window of its own for screen readers (a plain widget would be a filler), registered before
+// one is made: a screen reader may ask while it is built.
+const bool kAccessibleRole = [] {
+    kw::accessibleRoleRegister(wndGraphPaperProperties::staticMetaObject, QAccessible::Dialog);
+    return true;
+}();
+
 constexpr int kThicknessCount = 5;
 constexpr int kDigitsCount = 5;
 
@@ -61,8 +69,16 @@ QToolButton* colorButtonNew(QWidget* parent, const char* name, const QString& ac
     QToolButton* bb = buttonNew(parent, name, QStringLiteral("Color..."));
     bb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bb->setIconSize(QSize(24, 12));
+    bb->setProperty("kwColorName", accessible);
     bb->setAccessibleName(accessible);
     return bb;
+}
+
+// A colour button's swatch, and its name with the colour for screen readers ("Axes color, #4080FF").
+void swatchSet(QToolButton* bb, QRgb clr) {
+    QVUtils::bbIconUpdate(bb, clr);
+    const QString hex = QColor::fromRgb(clr & 0xFFFFFF).name(QColor::HexRgb).toUpper();
+    bb->setAccessibleName(bb->property("kwColorName").toString() + QLatin1String(", ") + hex);
 }
 
 QLabel* labelNew(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
@@ -369,7 +385,7 @@ void wndGraphPaperProperties::ctrlsUpdate() {
                                      QSignalBlocker(pmGridThickness),    QSignalBlocker(editGridSpacing)};
     cbShowAxes->setChecked(qvp->axesVisibleGet());
     ctrlAxesThicknessUpdate();
-    QVUtils::bbIconUpdate(bbAxesColor, qvp->axesColorGet());
+    swatchSet(bbAxesColor, qvp->axesColorGet());
     cbAxesShowLabels->setChecked(qvp->axesShowLabelsGet());
     labelFieldsSet(qvp);
     cbAxesShowValues->setChecked(qvp->axesShowValuesGet());
@@ -378,8 +394,8 @@ void wndGraphPaperProperties::ctrlsUpdate() {
     cbShowGrid->setChecked(qvp->gridVisibleGet());
     ctrlGridThicknessUpdate();
     editGridSpacing->setText(kw::Str(qvp->gridSpacingGet()));
-    QVUtils::bbIconUpdate(bbGridColor, qvp->gridColorGet());
-    QVUtils::bbIconUpdate(bbBackgroundColor, qvp->backgroundColorGet());
+    swatchSet(bbGridColor, qvp->gridColorGet());
+    swatchSet(bbBackgroundColor, qvp->backgroundColorGet());
 }
 
 void wndGraphPaperProperties::labelFieldsSet(const CQVP* qvp) {
@@ -405,9 +421,9 @@ void wndGraphPaperProperties::ctrlGridThicknessUpdate() {
 void wndGraphPaperProperties::swatchesUpdate() {
     const CQVP* qvp = CQVPWnd::qvpGet();
     if (!qvp) return;
-    QVUtils::bbIconUpdate(bbAxesColor, qvp->axesColorGet());
-    QVUtils::bbIconUpdate(bbGridColor, qvp->gridColorGet());
-    QVUtils::bbIconUpdate(bbBackgroundColor, qvp->backgroundColorGet());
+    swatchSet(bbAxesColor, qvp->axesColorGet());
+    swatchSet(bbGridColor, qvp->gridColorGet());
+    swatchSet(bbBackgroundColor, qvp->backgroundColorGet());
 }
 
 void wndGraphPaperProperties::ctrlsAvailUpdate() {
@@ -691,7 +707,7 @@ void wndGraphPaperProperties::colorChoose(ColorTarget which) {
             qvp->gridColorSet(clr);
         else
             qvp->backgroundColorSet(clr);
-        QVUtils::bbIconUpdate(button, clr);
+        swatchSet(button, clr);
         redraw();
     }
     QVUtils::windowsEnableAll(true);

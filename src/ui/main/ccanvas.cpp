@@ -1,11 +1,43 @@
 #include "ui/main/ccanvas.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+
+// Registered before any canvas is made: a screen reader may ask about one while it is built.
+const bool kAccessibleRole = [] {
+    kw::accessibleRoleRegister(CCanvas::staticMetaObject, QAccessible::Graphic);
+    return true;
+}();
+
+} // namespace
+
 CCanvas::CCanvas(QWidget* parent) : QWidget(parent) {}
+
+QString CCanvas::accessibleDescriptionGet() const {
+    return m_descriptionSource ? m_descriptionSource() : QString();
+}
+
+void CCanvas::accessibleDescriptionChangedNotify() {
+    ++m_nDescriptionNotices;
+    // Dropped at once when no screen reader listens.
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool CCanvas::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        key->ignore();
+        emit keyOverride(key);
+        if (key->isAccepted()) return true;
+    }
+    return QWidget::event(event);
+}
 
 void CCanvas::pictureSet(const QImage& picture) {
     m_picture = picture;

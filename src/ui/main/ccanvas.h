@@ -1,14 +1,28 @@
 #pragma once
 
+#include "platform/accessible.h"
+
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // A canvas of the main window: it paints a ready picture at its natural size from the top-left
 // corner and reports the events its window handles. Nothing is computed while painting.
-class CCanvas : public QWidget {
+// Screen readers see it as a picture with the name and description its window gives it.
+class CCanvas : public QWidget, public kw::CAccessibleText {
     Q_OBJECT
 public:
     explicit CCanvas(QWidget* parent = nullptr);
+
+    // A description made only when a screen reader asks for it (the plot's changes with every
+    // redraw); without a source, the accessibleDescription set on the canvas is read.
+    void accessibleDescriptionSourceSet(std::function<QString()> source) { m_descriptionSource = std::move(source); }
+    QString accessibleDescriptionGet() const override;
+    // Tells screen readers, if any listen, that the description may have changed; counted, as
+    // the paints are, for the window's at most once per redraw to be checked.
+    void accessibleDescriptionChangedNotify();
+    int descriptionNoticeCountGet() const { return m_nDescriptionNotices; }
 
     // The picture shown; a null picture shows nothing (the canvas background).
     void pictureSet(const QImage& picture);
@@ -38,10 +52,14 @@ signals:
     // The receiver accepts the event when it has handled the key; otherwise it goes on to the
     // window as usual.
     void keyDown(QKeyEvent* event);
+    // A key press offered to the canvas before the window's shortcuts see it: the receiver
+    // accepts it to have it arrive as keyDown instead.
+    void keyOverride(QKeyEvent* event);
     void gotFocus();
     void lostFocus();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -56,4 +74,6 @@ private:
     bool m_bFrameSunken = false;
     bool m_bFocusRing = false;
     int m_nPaintCount = 0;
+    int m_nDescriptionNotices = 0;
+    std::function<QString()> m_descriptionSource;
 };

@@ -183,7 +183,9 @@ void wndGraph::ctrlsCreate() {
     bbShowGraph->setCheckable(true);
     bbShowGraph->setFont(bevelFontGet());
     bbShowGraph->resize(92, 22);
-    connect(bbShowGraph, &QToolButton::clicked, this, &wndGraph::bbShowGraph_Action);
+    // On toggled, not clicked: the keyboard, a screen reader's Toggle action and setChecked
+    // arrive there as well, and the handler's comparison makes each of them count once.
+    connect(bbShowGraph, &QToolButton::toggled, this, &wndGraph::bbShowGraph_Action);
 
     for (int i = 1; i <= kBBGraphCount; ++i) {
         m_bbGraph[i] = ctrlNew(new QToolButton(content), QStringLiteral("bbGraph_%1").arg(i), false);
@@ -191,7 +193,11 @@ void wndGraph::ctrlsCreate() {
         m_bbGraph[i]->resize(24, 22);
         m_bbGraph[i]->setFocusPolicy(Qt::TabFocus);
         bbGraph_Open(i);
-        connect(m_bbGraph[i], &QToolButton::clicked, this, [this, i] { bbGraph_Action(i); });
+        // The toggles (7 and 8) act on toggled, as bbShowGraph does; the others on a click.
+        if (m_bbGraph[i]->isCheckable())
+            connect(m_bbGraph[i], &QToolButton::toggled, this, [this, i] { bbGraph_Action(i); });
+        else
+            connect(m_bbGraph[i], &QToolButton::clicked, this, [this, i] { bbGraph_Action(i); });
     }
 
     m_lblPMList[3] = ctrlNew(new QLabel(content), QStringLiteral("lblPMList_3"));
@@ -221,6 +227,7 @@ void wndGraph::ctrlsCreate() {
 
     canvasPlot = ctrlNew(new CCanvas(content), QStringLiteral("canvasPlot"));
     canvasPlot_Open();
+    accessibleNamesSet();
     connect(canvasEquation, &CCanvas::mouseDown, this, &wndGraph::canvasEquation_MouseDown);
     connect(canvasEquation, &CCanvas::mouseDrag, this, &wndGraph::canvasEquation_MouseDrag);
     connect(canvasEquation, &CCanvas::mouseUp, this, [this] { m_bEquationPress = false; });

@@ -160,8 +160,12 @@ public:
     void canvasPlot_Open();
     void canvasPlot_GotFocus();
     void canvasPlot_LostFocus();
-    // Arrow keys scroll the plot by 1 % and accept the event; other keys are left unaccepted.
+    // Arrow keys scroll the plot by 1 %, + (or =) and - zoom as the toolbar does, the Copy keys
+    // copy the graph; each accepts the event. Other keys are left unaccepted.
     void canvasPlot_KeyDown(QKeyEvent* event);
+    // Claims the plot's own keys before the window's shortcuts see them (Copy is the Edit menu's
+    // shortcut as well, for text fields).
+    void canvasPlot_KeyOverride(QKeyEvent* event);
     void canvasPlot_MouseDown(QPoint pos);
     void canvasPlot_MouseDrag(QPoint pos);
     void canvasPlot_MouseUp(QPoint pos);
@@ -173,6 +177,10 @@ public:
 
     // What dragging the equation picture out carries: the picture, null when there is none.
     QMimeData* canvasEquationDragDataGet() const;
+
+    // What a screen reader says of the plot: both axis labels, the visible range of each axis and
+    // the marked solutions. Made when asked, from the last redraw.
+    QString canvasPlotDescriptionGet() const;
 
     // The message shown when the graph cannot be shown.
     static QString graphMemoryMessageGet();
@@ -191,6 +199,13 @@ private:
     // A scroll bar's move, read as a step from its middle, and the bar put back there.
     void sbScroll(QScrollBar* sb, bool horizontal, int value);
     void plotCursorSet(bool grab);
+    // The command a key runs on the focused plot, null for keys the plot leaves alone.
+    using Command = void (wndGraph::*)();
+    static Command plotKeyCommandGet(const QKeyEvent& event);
+    // Names and descriptions for the controls that have no text of their own.
+    void accessibleNamesSet();
+    // The symbolic equation's picture, and its plain text for screen readers.
+    void canvasEquationPictureSet(const QImage* picture);
 
     std::array<QLabel*, kPMCount + 1> m_lblPMList{};
     std::array<QComboBox*, kPMCount + 1> m_pmList{};
@@ -223,6 +238,9 @@ private:
         int height = 0;
     };
     DotTarget m_dotTarget;
+    // The points the last redraw marked (the solutions), for the plot's description.
+    std::vector<CQVRealPoint> m_ptMarked;
+    bool m_bPlotPass = false;
     void dotTargetOpen(CQVP& qvp);
     // One pass of the plot, onto the picture or through an OntoPass's painter: the paper, the
     // current concept's curves and marked points, then labels, numbers and frame.

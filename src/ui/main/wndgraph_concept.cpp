@@ -77,17 +77,14 @@ void wndGraph::conceptUpdate() {
         for (const auto& equ : t->m_equation)
             if (equ.get() != current && !equ->m_gb->isHidden()) equ->m_gb->hide();
     if (!current) {
-        canvasEquation->pictureClear();
+        canvasEquationPictureSet(nullptr);
         editNotes->clear();
         editEquation->clear();
         editNotes->verticalScrollBar()->setValue(0);
         return;
     }
     if (current->m_gb->isHidden()) current->m_gb->show();
-    if (const QImage* pic = current->pictureGet()) {
-        canvasEquation->pictureClear();
-        canvasEquation->pictureSet(*pic);
-    }
+    if (const QImage* pic = current->pictureGet()) canvasEquationPictureSet(pic);
     if (!current->m_strNotes.isEmpty()) editNotes->setPlainText(current->m_strNotes);
     editNotesResize();
     if (!current->m_variable.empty()) {
@@ -113,8 +110,7 @@ void wndGraph::rbVariableTemplate_Action() {
 void wndGraph::rowSelect(CEquation& equ) {
     CVariable* calculated = equ.rowsSelect();
     if (!calculated) return;
-    canvasEquation->pictureClear();
-    if (const QImage* pic = calculated->pictureGet()) canvasEquation->pictureSet(*pic);
+    canvasEquationPictureSet(calculated->pictureGet());
     if (!calculated->m_strNotes.isEmpty()) editNotesUpdate(calculated->m_strNotes);
     {
         // The axis labels ask for a redraw each; the solve below makes the one the user sees.

@@ -20,6 +20,7 @@ void wndGraph::canvasPlot_Open() {
     connect(canvasPlot, &CCanvas::gotFocus, this, &wndGraph::canvasPlot_GotFocus);
     connect(canvasPlot, &CCanvas::lostFocus, this, &wndGraph::canvasPlot_LostFocus);
     connect(canvasPlot, &CCanvas::keyDown, this, &wndGraph::canvasPlot_KeyDown);
+    connect(canvasPlot, &CCanvas::keyOverride, this, &wndGraph::canvasPlot_KeyOverride);
     connect(canvasPlot, &CCanvas::mouseDown, this, &wndGraph::canvasPlot_MouseDown);
     connect(canvasPlot, &CCanvas::mouseDrag, this, &wndGraph::canvasPlot_MouseDrag);
     connect(canvasPlot, &CCanvas::mouseUp, this, &wndGraph::canvasPlot_MouseUp);
@@ -50,6 +51,11 @@ void wndGraph::canvasPlot_LostFocus() {
 // keys
 
 void wndGraph::canvasPlot_KeyDown(QKeyEvent* event) {
+    if (const Command command = plotKeyCommandGet(*event)) {
+        (this->*command)();
+        event->accept();
+        return;
+    }
     // Arrows with Ctrl, Alt or Meta may be someone else's shortcuts.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
     CQVP* qvp = qvpGet();

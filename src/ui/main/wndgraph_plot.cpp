@@ -89,7 +89,10 @@ void wndGraph::draw(bool present) {
         if (present) canvasPlot->pictureRelease();
         plotRender(*qvp);
         qvp->surfaceEnd();
-        if (present) canvasPlot->pictureSet(std::as_const(*qvp).pictureGet(), qvp->changedRegionGet());
+        if (present) {
+            canvasPlot->pictureSet(std::as_const(*qvp).pictureGet(), qvp->changedRegionGet());
+            canvasPlot->accessibleDescriptionChangedNotify();
+        }
     }
     CQVPWnd::draw(present);
 }
@@ -104,7 +107,10 @@ void wndGraph::drawOnto(QPainter& g) {
 void wndGraph::plotRender(CQVP& qvp) {
     qvp.drawPre();
     dotTargetOpen(qvp);
+    m_ptMarked.clear();
+    m_bPlotPass = true;
     if (CEquation* equ = equationCurrentGet()) equ->calc(false);
+    m_bPlotPass = false;
     m_dotTarget = DotTarget();
     qvp.drawPost();
 }
@@ -182,6 +188,7 @@ void wndGraph::drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVert
                          QRgb colour, bool showLabel, bool labelRight, bool labelAbove) {
     CQVP* qvp = qvpGet();
     if (!qvp) return;
+    if (m_bPlotPass) m_ptMarked.push_back(point);
     const qint32 x = qvp->mapUniXToWndX(point.m_fX);
     const qint32 y = qvp->mapUniYToWndY(point.m_fY);
     const QColor clr = QColor::fromRgb(colour);

@@ -243,6 +243,10 @@ void TestGraphProps::opensWithEveryControl() {
     QCOMPARE(swatchGet(dlg->bbAxesColor), kAxesDefault);
     QCOMPARE(swatchGet(dlg->bbGridColor), kGridDefault);
     QCOMPARE(swatchGet(dlg->bbBackgroundColor), kBackgroundDefault);
+    // Screen readers hear the colour the swatch shows.
+    QCOMPARE(dlg->bbAxesColor->accessibleName(), QStringLiteral("Axes color, #4080FF"));
+    QCOMPARE(dlg->bbGridColor->accessibleName(), QStringLiteral("Grid color, #E0F0FF"));
+    QCOMPARE(dlg->bbBackgroundColor->accessibleName(), QStringLiteral("Background color, #FFFFFF"));
 
     // One window at a time: the command brings the open one to the front.
     QCOMPARE(wndGraphPaperProperties::showInstance(m_wnd.get()), dlg);
@@ -595,6 +599,8 @@ void TestGraphProps::colorChooser() {
                                          : qvp().backgroundColorGet();
     };
     const QRgb was = colorGet();
+    const QString nameWas = bb->accessibleName();
+    QVERIFY(nameWas.endsWith(QColor::fromRgb(was).name(QColor::HexRgb).toUpper()));
     const QImage swatchWas = bb->icon().pixmap(QSize(24, 12)).toImage();
     const QImage pictureWas = picture().copy();
     const int draws = m_wnd->m_nDraws;
@@ -623,9 +629,11 @@ void TestGraphProps::colorChooser() {
         QCOMPARE(bb->icon().pixmap(QSize(24, 12)).toImage(), swatchWas);
         QCOMPARE(m_wnd->m_nDraws, draws);
         QVERIFY(picture() == pictureWas);
+        QCOMPARE(bb->accessibleName(), nameWas);
     } else {
         QCOMPARE(colorGet(), kChosen);
         QCOMPARE(swatchGet(bb), kChosen);
+        QCOMPARE(bb->accessibleName(), nameWas.section(QLatin1Char(','), 0, 0) + QStringLiteral(", #C02010"));
         QCOMPARE(m_wnd->m_nDraws, draws + 1);
         int chosenPixels = 0;
         for (int y = 1; y < kCanvasH - 1; ++y)
