@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Drives a running Kwintrel through the desktop's accessibility bus, as a screen reader does.
 
 Run by scripts/check-accessibility.sh (which starts a display, a D-Bus session and the program);

@@ -21,7 +21,8 @@ run() {
   sleep 1
   "$bin" &
   app=$!
-  python3 scripts/check-accessibility.py "$out"
+  # Debian's own interpreter: python3-pyatspi is installed for it.
+  /usr/bin/python3 scripts/check-accessibility.py "$out"
 }
 
 export -f run
