@@ -10,6 +10,7 @@ packages=(
   libgl-dev fonts-liberation fonts-dejavu-core
   libbenchmark-dev xvfb xauth python3-xlib
   desktop-file-utils appstream x11-utils dpkg-dev file lintian
+  at-spi2-core python3-pyatspi dbus-x11 imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
