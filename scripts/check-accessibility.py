@@ -80,10 +80,13 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else "."
     app = wait_for("Kwintrel on the accessibility bus", application, 30)
     print("application:", app.name)
-    frame = wait_for("the main window", lambda: app[0] if app.childCount else None)
+    # The splash window comes first; the main window is the one holding Show Graph.
+    show = wait_for("the Show Graph button", lambda: find(app, "Show Graph"))
+    frame = show
+    while frame.getRole() != pyatspi.ROLE_FRAME and frame.parent is not None:
+        frame = frame.parent
     print("main window: %s (%s)" % (frame.name, frame.getRoleName()))
 
-    show = wait_for("the Show Graph button", lambda: find(frame, "Show Graph"))
     graph = wait_for("the plot", lambda: find(frame, "Graph"))
     if showing(graph):
         fail("the graph is shown before Show Graph")
