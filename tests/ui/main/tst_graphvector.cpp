@@ -261,6 +261,25 @@ const View kViews[] = {
          QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(6, t->height() / 2));
          w.equationCurrentGet()->m_variable.at(3)->m_edit->setText(QStringLiteral("-2"));
      }},
+    {"a steep line",
+     [](TestWnd& w, CQVP&) {
+         conceptChoose(w, QStringLiteral("Weight (g, m, w)"));
+         w.equationCurrentGet()->m_variable.at(2)->m_rb->click();
+         w.pmList(3)->setCurrentIndex(1);
+     }},
+    {"a pole",
+     [](TestWnd& w, CQVP& qvp) {
+         conceptChoose(w, QStringLiteral("Average Velocity (t, v, xi, xf)"));
+         CEquation* equ = w.equationCurrentGet();
+         equ->m_variable.at(2)->m_rb->click();
+         w.pmList(3)->setCurrentIndex(2);
+         equ->m_variable.at(0)->m_edit->setText(QStringLiteral("8"));
+         equ->m_variable.at(1)->m_edit->setText(QStringLiteral("20"));
+         equ->m_variable.at(3)->m_edit->setText(QStringLiteral("4"));
+         viewCentre(w, qvp, CQVRealPoint(0, 0), 100.0 / 170);
+     }},
+    {"scrolled far along the axis",
+     [](TestWnd& w, CQVP& qvp) { viewCentre(w, qvp, CQVRealPoint(1850, 20), 0.5); }},
     {"labels near the edges",
      [](TestWnd& w, CQVP& qvp) {
          // The origin 3 pixels from the right edge and 5 from the bottom: the labels and numbers
