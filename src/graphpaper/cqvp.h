@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QStaticText>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -151,6 +152,11 @@ public:
     void redrawAllNext() { m_draw_bPictureIntact = false; }
     // What the last pass changed in the picture: all of it after a full pass.
     const QRegion& changedRegionGet() const { return m_draw_changed; }
+    // The axis numbers the last full pass drew along the x axis (which = 0) or the y axis
+    // (which = 1), in drawing order, each as its text with a raised exponent after a "^"
+    // ("1.5x10^3"); and the significant digits they were written with.
+    const QStringList& axisNumbersGet(qint32 which) const { return m_draw_numbers[which == 0 ? 0 : 1]; }
+    qint32 axisDigitsGet(qint32 which) const { return m_draw_nDigits[which == 0 ? 0 : 1]; }
 
     // Drawing onto any device: the vector route. While an OntoPass lives, drawPre() and
     // drawPost() draw the same paper, labels and frame through the caller's painter instead of
@@ -198,6 +204,13 @@ private:
     // drawPre's flat fills (background, grid, axes, ticks) go straight into the picture's
     // pixels before its surface opens; drawPost draws through the surface.
     double gridDeltaCalc();
+    // The step divided by ten until at least two grid lines cross the canvas each way.
+    double gridDeltaInView(double step, double minimum) const;
+    // The fewest significant digits, from digits up to 15, that write every two
+    // neighbouring numbers i * step (every repeat-th index from first to last, 0 left out)
+    // differently.
+    // Returns digits itself when they already do.
+    static qint32 digitsDistinctCalc(qint64 first, qint64 last, qint32 repeat, double step, qint32 digits);
     void gridIndicesCalc();
     void tickRepeatsCalc();
     void drawPaper();
@@ -318,9 +331,15 @@ private:
         CQVFont font;
         int dotsPerMeter = 0;
         qint32 width = 0;
+        // The digits the x numbers need to differ and the repeat that width gives.
+        qint32 digitsUsed = 0;
+        qint32 repeat = 1;
         bool valid = false;
     };
     NumberWidthMemo m_draw_widestNumber;
+    // The significant digits the x and the y numbers of this pass are written with.
+    qint32 m_draw_nDigits[2] = {2, 2};
+    QStringList m_draw_numbers[2];
     qint32 m_draw_nFillBottom = 0;
     // The other picture buffer: the window keeps showing the last picture while the next pass
     // draws, and drawing into a picture still shared would first copy it.

@@ -228,6 +228,8 @@ void CQVP::drawPost() {
 
 void CQVP::drawLabels(QPainter& g) {
     g.setRenderHint(QPainter::Antialiasing, false);
+    m_draw_numbers[0].clear();
+    m_draw_numbers[1].clear();
     if (m_bShowAxes && m_bAxesShowLabels) {
         const bool axisInView = signOf(m_rtUni.m_fLeft) != signOf(m_rtUni.m_fRight) ||
                                 signOf(m_rtUni.m_fBottom) != signOf(m_rtUni.m_fTop);
@@ -260,11 +262,46 @@ double CQVP::gridDeltaCalc() {
     const qint32 minimum = 2 * std::max(thicknessClamp(m_nGridThickness), 1);
     const double canvasWidth = m_rtWnd.widthGet();
     const double worldWidth = m_rtUni.widthGet();
+    const double smallest = minimum * worldWidth / canvasWidth;
     // int(p + 0.5) >= minimum is p + 0.5 >= minimum for a positive whole minimum; comparing the
     // doubles spares a conversion that a huge, infinite or NaN spacing would make undefined.
     const double spacingPixels = m_fGridSpacing * canvasWidth / worldWidth + 0.5;
-    if (spacingPixels >= minimum) return m_fGridSpacing;
-    return minimum * worldWidth / canvasWidth;
+    if (spacingPixels >= minimum) return gridDeltaInView(m_fGridSpacing, smallest);
+    return smallest;
+}
+
+double CQVP::gridDeltaInView(double step, double smallest) const {
+    // Zoomed in far, the preferred spacing outgrows the view, and no line, tick or number would
+    // be left to read the scale by. Tenths keep the lines on round multiples of the spacing;
+    // they never come closer than the minimum, and stop where doubles no longer tell
+    // neighbouring lines apart.
+    const CQVRealRect& r = m_rtUni;
+    // Lines on the outermost pixels hide under the frame, and the world's top and bottom edges
+    // map just outside the canvas: only lines strictly inside count.
+    const qint64 w = m_rtWnd.widthGet(), h = m_rtWnd.heightGet();
+    const auto inside = [](qint64 p, qint64 n) { return p >= 1 && p <= n - 2; };
+    const auto lines = [&](double lo, double hi, double s, bool vertical) {
+        const double first = std::ceil(lo / s), last = std::floor(hi / s);
+        if (!(last >= first)) return 0.0;
+        const auto at = [&](double i) {
+            return vertical ? inside(mapUniXToWndX(i * s), w) : inside(mapUniYToWndY(i * s), h);
+        };
+        return last - first + 1 - !at(first) - (last > first && !at(last));
+    };
+    const auto resolved = [&r](double s) {
+        return std::fabs(r.m_fLeft / s) <= kMaxGridIndex && std::fabs(r.m_fRight / s) <= kMaxGridIndex &&
+               std::fabs(r.m_fBottom / s) <= kMaxGridIndex && std::fabs(r.m_fTop / s) <= kMaxGridIndex;
+    };
+    // Three hundred tenths reach views far smaller than anyone zooms to; a spacing typed out of
+    // all proportion to the view (1e308) keeps the one line the rule gives it.
+    for (int k = 0; k < 300; ++k) {
+        if (!(lines(r.m_fLeft, r.m_fRight, step, true) < 2 || lines(r.m_fBottom, r.m_fTop, step, false) < 2))
+            break;
+        const double next = step / 10;
+        if (!(next > 0 && next >= smallest && resolved(next))) break;
+        step = next;
+    }
+    return step;
 }
 
 void CQVP::gridIndicesCalc() {
@@ -280,28 +317,56 @@ void CQVP::gridIndicesCalc() {
 void CQVP::tickRepeatsCalc() {
     m_draw_nVerticalTickRepeat = 1;
     m_draw_nHorizontalTickRepeat = 1;
+    m_draw_nDigits[0] = m_draw_nDigits[1] = m_nAxesValuesDigits;
     // The repeats only decide which ticks are long and which carry numbers; both need the
     // axes and their numbers shown, and measuring every number is the costly part of a pass.
     CachedFont* font = m_bShowAxes && m_bAxesShowValues ? fontGet(m_qvFontAxesValues, m_picture) : nullptr;
     if (!font) return;
     const double step = m_draw_fGridDelta;
+    const qint64 first = m_draw_nLeftGridLineInd, last = m_draw_nRightGridLineInd;
     NumberWidthMemo& memo = m_draw_widestNumber;
-    if (!memo.valid || memo.first != m_draw_nLeftGridLineInd || memo.last != m_draw_nRightGridLineInd ||
-        memo.step != step || memo.digits != m_nAxesValuesDigits || !(memo.font == m_qvFontAxesValues) ||
+    if (!memo.valid || memo.first != first || memo.last != last || memo.step != step ||
+        memo.digits != m_nAxesValuesDigits || !(memo.font == m_qvFontAxesValues) ||
         memo.dotsPerMeter != m_picture.dotsPerMeterX()) {
-        qint32 w = 0;
-        for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd;
-             m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; ++m_draw_nVerGridLineInd)
-            w = std::max(
-                w, getRealNumberExtents(*font, double(m_draw_nVerGridLineInd) * step, m_nAxesValuesDigits));
-        memo = {m_draw_nLeftGridLineInd, m_draw_nRightGridLineInd,  step, m_nAxesValuesDigits,
-                m_qvFontAxesValues,      m_picture.dotsPerMeterX(), w,    true};
+        // More digits make the numbers wider and so further apart, where fewer digits may tell
+        // them apart: each count is tried with the spacing its own width gives.
+        qint32 digits = m_nAxesValuesDigits, w = 0, repeat = 1;
+        for (;; ++digits) {
+            w = 0;
+            for (m_draw_nVerGridLineInd = first; m_draw_nVerGridLineInd <= last; ++m_draw_nVerGridLineInd)
+                w = std::max(w, getRealNumberExtents(*font, double(m_draw_nVerGridLineInd) * step, digits));
+            repeat = tickRepeatCalc(first <= last ? w + kNumberGap : 0, m_fUniPixelSize, step);
+            if (digitsDistinctCalc(first, last, repeat, step, digits) <= digits) break;
+        }
+        memo = {first,  last,   step, m_nAxesValuesDigits, m_qvFontAxesValues, m_picture.dotsPerMeterX(), w,
+                digits, repeat, true};
     }
-    const double widest = m_draw_nLeftGridLineInd <= m_draw_nRightGridLineInd ? memo.width + kNumberGap : 0;
-    m_draw_nVerticalTickRepeat = tickRepeatCalc(widest, m_fUniPixelSize, step);
+    m_draw_nVerticalTickRepeat = memo.repeat;
+    m_draw_nDigits[0] = memo.digitsUsed;
     // Every y number is one line of text high: the same for every index.
     const double high = m_draw_nBottomGridLineInd <= m_draw_nTopGridLineInd ? font->ascent + kNumberGap : 0;
     m_draw_nHorizontalTickRepeat = tickRepeatCalc(high, m_fUniPixelSize, step);
+    m_draw_nDigits[1] = digitsDistinctCalc(m_draw_nBottomGridLineInd, m_draw_nTopGridLineInd,
+                                           m_draw_nHorizontalTickRepeat, step, m_nAxesValuesDigits);
+}
+
+qint32 CQVP::digitsDistinctCalc(qint64 first, qint64 last, qint32 repeat, double step, qint32 digits) {
+    // Up to the 15 digits a typed number keeps; more would show the noise of the doubles.
+    constexpr qint32 kMostDigits = 15;
+    for (; digits < kMostDigits; ++digits) {
+        QString text, raised, lastText, lastRaised;
+        bool distinct = true, any = false;
+        for (qint64 i = firstMultiple(first, repeat); i <= last && distinct; i += repeat) {
+            if (i == 0) continue;
+            realDisplayGet(double(i) * step, digits, text, raised);
+            distinct = !any || text != lastText || raised != lastRaised;
+            any = true;
+            std::swap(text, lastText);
+            std::swap(raised, lastRaised);
+        }
+        if (distinct) break;
+    }
+    return digits;
 }
 
 qint32 CQVP::getRealNumberExtents(CachedFont& font, double value, qint32 digits) {
@@ -413,14 +478,16 @@ void CQVP::drawPostAxis(QPainter& g, qint32 which) {
 }
 
 void CQVP::drawPostTick(QPainter& g, qint32 which, double value) {
+    if (which != 0 && which != 1) return;
     const double t = thicknessClamp(m_nAxesThickness);
-    if (which == 0) {
-        const CQVRealPoint anchor(mapUniXToWndX(value), mapUniYToWndY(0) + 3 * t / 2 + 4);
-        drawRealNumber(g, anchor, value, m_nAxesValuesDigits, 0);
-    } else if (which == 1) {
-        const CQVRealPoint anchor(mapUniXToWndX(0) - 3 * t / 2 - 4, mapUniYToWndY(value));
-        drawRealNumber(g, anchor, value, m_nAxesValuesDigits, 1);
-    }
+    const qint32 digits = m_draw_nDigits[which];
+    const CQVRealPoint anchor = which == 0
+                                    ? CQVRealPoint(mapUniXToWndX(value), mapUniYToWndY(0) + 3 * t / 2 + 4)
+                                    : CQVRealPoint(mapUniXToWndX(0) - 3 * t / 2 - 4, mapUniYToWndY(value));
+    drawRealNumber(g, anchor, value, digits, which);
+    QString text, raised;
+    realDisplayGet(value, digits, text, raised);
+    m_draw_numbers[which] << (raised.isEmpty() ? text : text + QLatin1Char('^') + raised);
 }
 
 void CQVP::drawBounds(QPainter& g) {

@@ -217,20 +217,24 @@ void CEquation::calcNumeric(qint32 calculated, const CBranch& b) {
 void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
     const qint32 c = gphToVar(calculated, m_wnd.pmGraphHorListIndexGet());
     const CQVP* qvp = m_wnd.qvpGet();
+    // A column without a sample (a skipped divisor, a value under the root below 0, a result
+    // that is not a number) breaks the curve: only neighbouring columns are joined.
+    CTrace first, second;
     for (qint32 i = 0; m_g && qvp && i <= m_nWidth; ++i) {
         m_fX = qvp->mapWndXToUniX(i);
-        if (b.def.skip == c && m_fX == 0) continue;
+        const double x = m_fX;
+        if (b.def.skip == c && x == 0) continue;
         if (b.def.calcRoots) {
-            m_fY = valueCalc(b, c, m_fX, true);
-            sampleDraw(i, m_fY);
+            m_fY = valueCalc(b, c, x, true);
+            sampleDraw(i, x, m_fY, first, b, c, true);
             surfaceColorSet(kClrSecondRoot);
-            sampleDraw(i, valueCalc(b, c, m_fX, false));
+            sampleDraw(i, x, valueCalc(b, c, x, false), second, b, c, false);
             surfaceColorSet(kClrFirstRoot);
             continue;
         }
-        m_fY = formulaCalc(b, c, m_fX);
+        m_fY = formulaCalc(b, c, x);
         if (b.def.squareRoot && m_fY < 0) continue;
-        sampleDraw(i, b.def.squareRoot ? std::sqrt(m_fY) : m_fY);
+        sampleDraw(i, x, b.def.squareRoot ? std::sqrt(m_fY) : m_fY, first, b, c, true);
     }
 
     m_fVal = m_fEntered;
@@ -251,12 +255,59 @@ void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
     pointMark(b, c, m_pt2, false, kClrSecondRoot);
 }
 
-void CEquation::sampleDraw(qint32 column, double y) {
+void CEquation::sampleDraw(qint32 column, double x, double y, CTrace& trace, const CBranch& b, qint32 c,
+                           bool plus) {
     if (!std::isfinite(y)) return;
     const CQVP* qvp = m_wnd.qvpGet();
     // A dot far off the picture stays just outside it, so pixel arithmetic cannot overflow.
     const qint32 row = std::clamp(qvp->mapUniYToWndY(y), -2, qvp->pictureGet().height() + 1);
+    // Dots two rows apart still touch; further apart, a steep curve would fall into dots.
+    if (trace.column == column - 1 && std::abs(row - trace.row) > 2 &&
+        !poleBetween(b, c, plus, trace.x, trace.y, x, y))
+        m_wnd.fillSpan(*m_g, column, trace.row, row);
     m_wnd.fillOval(*m_g, column, row);
+    trace = {column, row, x, y};
+}
+
+bool CEquation::poleBetween(const CBranch& b, qint32 c, bool plus, double x1, double y1, double x2,
+                            double y2) {
+    // Between two neighbouring samples a curve stays within their values, turns back by a
+    // little at a turning point, or runs off towards a pole. Halving the interval towards where
+    // it leaves the values between its ends tells them apart: a turning point is soon passed,
+    // while towards a pole the curve leaves ever further, before long by more than the view's
+    // height (a rational curve always leaves the values of an interval that holds its pole).
+    const double lo = std::min(y1, y2), hi = std::max(y1, y2);
+    const double reach = std::fabs(m_wnd.qvpGet()->uniRectGet().heightGet());
+    const auto outside = [](double y, double a, double b) {
+        return y < std::min(a, b) || y > std::max(a, b);
+    };
+    double xm = x1 + (x2 - x1) / 2;
+    double ym = valueCalc(b, c, xm, plus);
+    if (!std::isfinite(ym)) return true;
+    if (!outside(ym, y1, y2)) return false;
+    // Each step keeps the half whose middle still lies outside the values of its ends.
+    for (int step = 0; step < 64; ++step) {
+        if (ym < lo - reach || ym > hi + reach) return true;
+        const double halves[2][2] = {{x1, xm}, {xm, x2}};
+        const double ends[2][2] = {{y1, ym}, {ym, y2}};
+        bool found = false;
+        for (int h = 0; h < 2 && !found; ++h) {
+            const double m = halves[h][0] + (halves[h][1] - halves[h][0]) / 2;
+            if (m == halves[h][0] || m == halves[h][1]) continue;
+            const double v = valueCalc(b, c, m, plus);
+            if (!std::isfinite(v)) return true;
+            if (!outside(v, ends[h][0], ends[h][1])) continue;
+            x1 = halves[h][0];
+            y1 = ends[h][0];
+            x2 = halves[h][1];
+            y2 = ends[h][1];
+            xm = m;
+            ym = v;
+            found = true;
+        }
+        if (!found) return false;
+    }
+    return false;
 }
 
 void CEquation::pointMark(const CBranch& b, qint32 c, const CQVRealPoint& pt, bool plus, QRgb clr) {

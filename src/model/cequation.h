@@ -177,7 +177,19 @@ private:
     double valueCalc(const CBranch& b, qint32 index, double x, bool plus = true);
     void calcNumeric(qint32 calculated, const CBranch& b);
     void calcGraph(qint32 calculated, const CBranch& b);
-    void sampleDraw(qint32 column, double y);
+    // The last sample drawn of one root of the curve: the next column's sample joins it.
+    struct CTrace {
+        qint32 column = -2;
+        qint32 row = 0;
+        double x = 0;
+        double y = 0;
+    };
+    // One sample of a root (plus or minus) at world x in the given column, joined to the root's
+    // sample of the column before when both are finite and no pole lies between them.
+    void sampleDraw(qint32 column, double x, double y, CTrace& trace, const CBranch& b, qint32 c, bool plus);
+    // Whether the curve runs off to infinity between two samples of a root rather than
+    // through the values between them.
+    bool poleBetween(const CBranch& b, qint32 c, bool plus, double x1, double y1, double x2, double y2);
     void pointMark(const CBranch& b, qint32 c, const CQVRealPoint& pt, bool plus, QRgb clr);
     void surfaceColorSet(QRgb clr);
     void numEquAppend(const QString& text, QRgb clr);

@@ -34,6 +34,9 @@ public:
     // One sample: a filled 2 x 2 dot with its corner at (x - 1, y - 1), in the fill (brush) colour
     // of g, which the concept sets for the root it draws.
     virtual void fillOval(QPainter& g, qint32 x, qint32 y) = 0;
+    // A steep curve's step from one column to the next: column x filled as wide as a dot, from
+    // the dot at row yFrom (the sample of column x - 1) to the dot at row yTo, in the same colour.
+    virtual void fillSpan(QPainter& g, qint32 x, qint32 yFrom, qint32 yTo) = 0;
     virtual void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
                                    bool& labelAbove) = 0;
     virtual void drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,

@@ -124,6 +124,10 @@ private slots:
     void farFromTheOriginTheGridStays();
     void extremeViewsDrawSafely_data();
     void extremeViewsDrawSafely();
+    void neighbouringNumbersDiffer_data();
+    void neighbouringNumbersDiffer();
+    void aScaleStaysInView_data();
+    void aScaleStaysInView();
 };
 
 // Step 15 at 0.5 units per pixel: vertical lines at -90 ... 90, horizontal ones at -75 ... 75
@@ -685,6 +689,80 @@ void TestCqvpDraw::extremeViewsDrawSafely() {
     qvp->scrollUp(0.1);
     const QImage img = render(*qvp);
     QCOMPARE(at(img, kW / 2, 0), paletteColor(QPalette::Dark));
+}
+
+void TestCqvpDraw::neighbouringNumbersDiffer_data() {
+    QTest::addColumn<CQVRealPoint>("centre");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("digitsX"); // the digits the x numbers need, the y numbers'
+    QTest::addColumn<int>("digitsY");
+    QTest::addColumn<QString>("firstX"); // the first x number drawn
+    QTest::newRow("default view: as chosen") << CQVRealPoint(0, 0) << 2 << 2 << 2 << "-9.0x10";
+    QTest::newRow("far right: x numbers need more") << CQVRealPoint(1850, 0) << 2 << 3 << 2 << "1.76x10^3";
+    QTest::newRow("far up: y numbers need more") << CQVRealPoint(0, 5900) << 2 << 2 << 3 << "-9.0x10";
+    QTest::newRow("enough digits chosen: as chosen") << CQVRealPoint(1850, 0) << 5 << 5 << 5 << "1.7550x10^3";
+    QTest::newRow("one digit: as chosen") << CQVRealPoint(0, 0) << 1 << 1 << 1 << "-9x10";
+    QTest::newRow("beyond 15 digits: 15 at most") << CQVRealPoint(1e16, 0) << 2 << 15 << 2 << "";
+}
+
+// Axis numbers are never equal to their neighbours: an axis whose numbers would repeat with
+// the chosen digits gets the fewest more that tell them apart, up to 15.
+void TestCqvpDraw::neighbouringNumbersDiffer() {
+    QFETCH(CQVRealPoint, centre);
+    QFETCH(int, digits);
+    QFETCH(int, digitsX);
+    QFETCH(int, digitsY);
+    QFETCH(QString, firstX);
+    auto qvp = paper(centre);
+    qvp->axesValuesDigitsSet(digits);
+    render(*qvp);
+    QCOMPARE(qvp->axisDigitsGet(0), digitsX);
+    QCOMPARE(qvp->axisDigitsGet(1), digitsY);
+    for (int which = 0; which < 2; ++which) {
+        const QStringList& numbers = qvp->axisNumbersGet(which);
+        QVERIFY(!numbers.isEmpty());
+        for (qsizetype k = 1; k < numbers.size() && qvp->axisDigitsGet(which) < 15; ++k)
+            QVERIFY2(numbers[k] != numbers[k - 1], qPrintable(numbers.join(QLatin1String(", "))));
+    }
+    if (!firstX.isEmpty()) QCOMPARE(qvp->axisNumbersGet(0).first(), firstX);
+}
+
+void TestCqvpDraw::aScaleStaysInView_data() {
+    QTest::addColumn<CQVRealPoint>("centre");
+    QTest::addColumn<double>("pixelSize");
+    QTest::addColumn<double>("step"); // of the grid
+    QTest::newRow("15 in view: kept") << CQVRealPoint(0, 0) << 0.5 << 15.0;
+    QTest::newRow("one line of 15 in view: 1.5") << CQVRealPoint(0, 0) << 0.05 << 1.5;
+    QTest::newRow("a twentieth of a spacing: 0.15") << CQVRealPoint(3, -2) << 0.001 << 0.15;
+    QTest::newRow("fifty zoom steps in: 1.5e-7") << CQVRealPoint(0, 0) << 1.5e-9 << 1.5e-7;
+    QTest::newRow("away from the origin: 0.00015") << CQVRealPoint(1234.56, -98.7) << 1e-5 << 1.5e-4;
+}
+
+// When the spacing would leave fewer than two grid lines across the canvas either way, it is
+// divided by ten until two are in view, with their ticks and numbers.
+void TestCqvpDraw::aScaleStaysInView() {
+    QFETCH(CQVRealPoint, centre);
+    QFETCH(double, pixelSize);
+    QFETCH(double, step);
+    auto qvp = paper(centre, pixelSize);
+    const QImage img = render(*qvp);
+    const auto isLine = [](QRgb c) { return c == kGrid || c == kAxes; };
+    // Lines cross the whole canvas: seen near both ends.
+    int vertical = 0, horizontal = 0;
+    for (int x = 0; x < kW; ++x)
+        vertical += isLine(at(img, x, 2)) && isLine(at(img, x, kH - 3));
+    for (int y = 0; y < kH; ++y)
+        horizontal += isLine(at(img, 2, y)) && isLine(at(img, kW - 3, y));
+    QVERIFY2(vertical >= 2 && horizontal >= 2,
+             qPrintable(QStringLiteral("%1, %2").arg(vertical).arg(horizontal)));
+    // The lines sit on multiples of the step: one beside the centre, not on an axis, and none
+    // half-way to the next.
+    const double x =
+        std::floor(centre.m_fX / step) * step == 0 ? step : std::floor(centre.m_fX / step) * step;
+    QCOMPARE(at(img, qvp->mapUniXToWndX(x), 2), kGrid);
+    QVERIFY(!isLine(at(img, qvp->mapUniXToWndX(x + step / 2), 2)));
+    const bool axisInView = qvp->uniRectGet().m_fLeft < 0 && qvp->uniRectGet().m_fRight > 0;
+    if (axisInView) QVERIFY(!qvp->axisNumbersGet(0).isEmpty() || !qvp->axisNumbersGet(1).isEmpty());
 }
 
 QTEST_MAIN(TestCqvpDraw)

@@ -137,6 +137,10 @@ void CConceptWindowStub::fillOval(QPainter& g, qint32 x, qint32 y) {
     m_dots.push_back({x, y, g.brush().color().rgb() & 0xFFFFFF});
 }
 
+void CConceptWindowStub::fillSpan(QPainter& g, qint32 x, qint32 yFrom, qint32 yTo) {
+    m_spans.push_back({x, yFrom, yTo, g.brush().color().rgb() & 0xFFFFFF});
+}
+
 void CConceptWindowStub::labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
                                            bool& labelAbove) {
     m_labelNextY.push_back(nextY);
@@ -152,6 +156,7 @@ void CConceptWindowStub::drawPoint(QPainter&, const CQVRealPoint& point, bool, b
 void CConceptWindowStub::draw(bool) {
     ++m_nDraws;
     m_dots.clear();
+    m_spans.clear();
     m_marks.clear();
     m_labelNextY.clear();
     if (m_current) m_current->calc(false);

@@ -25,6 +25,12 @@ public:
         qint32 y;
         QRgb clr;
     };
+    struct Span {
+        qint32 x;
+        qint32 yFrom;
+        qint32 yTo;
+        QRgb clr;
+    };
     struct Mark {
         CQVRealPoint pt;
         QRgb clr;
@@ -62,6 +68,7 @@ public:
     qint32 canvasPlotHeightGet() const override { return m_nCanvasH; }
     qint32 pmGraphHorListIndexGet() const override { return m_nHorIdx; }
     void fillOval(QPainter& g, qint32 x, qint32 y) override;
+    void fillSpan(QPainter& g, qint32 x, qint32 yFrom, qint32 yTo) override;
     void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
                            bool& labelAbove) override;
     void drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
@@ -82,6 +89,7 @@ public:
     CEquation* m_current = nullptr;
     const QImage* m_picShown = nullptr;
     std::vector<Dot> m_dots;
+    std::vector<Span> m_spans;
     std::vector<Mark> m_marks;
     std::vector<double> m_labelNextY;
     qint32 m_nDraws = 0;

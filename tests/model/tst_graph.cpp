@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace {
@@ -88,6 +89,8 @@ private slots:
     void bestFit_data();
     void bestFit();
     void twoRootsBestFitUsesMidpoint();
+    void curveIsJoined_data();
+    void curveIsJoined();
 };
 
 void TestGraph::init() {
@@ -308,6 +311,79 @@ void TestGraph::twoRootsBestFitUsesMidpoint() {
     QCOMPARE(m_wnd->m_qvp->uniCenterGet(), CQVRealPoint(9, 0));
     const CQVRealRect& rt = m_wnd->m_qvp->uniRectGet();
     QCOMPARE(qMin(rt.widthGet(), rt.heightGet()), 36.0);
+}
+
+void TestGraph::curveIsJoined_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("calculated");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("horIdx");
+    QTest::addColumn<double>("centreX"); // of the view, which otherwise puts x = 0 on column 200
+    QTest::addColumn<double>("pole");    // world x of a pole between two columns; NaN for none
+    QTest::addColumn<QRgb>("poleRoot");  // the colour of the root that has it
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("steep line: w = 9.8 m") << "Weight (g, m, w)"
+                                           << "w" << QStringList{"m=5"} << 0 << 0.0 << none << kRed;
+    QTest::newRow("1/x, pole on a skipped column")
+        << "Average Velocity (t, v, xi, xf)"
+        << "t" << QStringList{"xf=20", "xi=8", "v=4"} << 2 << 0.0 << none << kRed;
+    QTest::newRow("1/x, pole between columns")
+        << "Average Velocity (t, v, xi, xf)"
+        << "t" << QStringList{"xf=20", "xi=8", "v=4"} << 2 << 0.2 << 0.0 << kRed;
+    QTest::newRow("pole where vi + vf = 0")
+        << "Uniform Acceleration (d, vi, vf, t)"
+        << "t" << QStringList{"d=20", "vi=0.3", "vf=1"} << 1 << 0.0 << -0.3 << kRed;
+    QTest::newRow("1/x beside a line, no change of sign")
+        << "Uniform Acceleration (a, d, t, vi)"
+        << "vi" << QStringList{"d=20", "a=3", "t=1"} << 1 << 0.2 << 0.0 << kRed;
+    QTest::newRow("two roots meeting, one with a pole")
+        << "Uniform Acceleration (a, d, t, vi)"
+        << "t" << QStringList{"vi=3", "d=9", "a=1"} << 1 << 0.2 << 0.0 << kGreen;
+    QTest::newRow("curve under a root")
+        << "Uniform Acceleration (a, d, vi, vf)"
+        << "vi" << QStringList{"vf=20", "a=2", "d=40"} << 0 << 0.0 << none << kRed;
+}
+
+// A steep curve is joined from column to column: every two neighbouring samples of one root
+// that are more than a dot apart get a span between them, except across a pole; a span joins
+// nothing else (no other root, no column without a sample).
+void TestGraph::curveIsJoined() {
+    QFETCH(QString, title);
+    QFETCH(QString, calculated);
+    QFETCH(QStringList, inputs);
+    QFETCH(int, horIdx);
+    QFETCH(double, centreX);
+    QFETCH(double, pole);
+    QFETCH(QRgb, poleRoot);
+    m_wnd->m_qvp->uniCenterSet(CQVRealPoint(centreX, 0));
+    m_wnd->m_qvp->uniRectUpdate(CQVIntRect(0, 0, m_wnd->m_nCanvasW, m_wnd->m_nCanvasH));
+    plot(title, calculated, inputs, horIdx);
+    const auto dots = dotsByColumn();
+    const auto worldX = [this](qint32 column) { return m_wnd->m_qvp->mapWndXToUniX(column); };
+    const auto across = [&](qint32 column, QRgb clr) {
+        return clr == poleRoot && worldX(column - 1) < pole && pole < worldX(column);
+    };
+    std::map<std::pair<qint32, QRgb>, const CConceptWindowStub::Span*> spans;
+    for (const auto& s : m_wnd->m_spans) {
+        const auto from = dots.find({s.x - 1, s.clr}), to = dots.find({s.x, s.clr});
+        QVERIFY2(from != dots.end() && to != dots.end(), qPrintable(QString::number(s.x)));
+        QCOMPARE(s.yFrom, from->second);
+        QCOMPARE(s.yTo, to->second);
+        QVERIFY2(!across(s.x, s.clr), qPrintable(QString::number(s.x)));
+        spans[{s.x, s.clr}] = &s;
+    }
+    int joined = 0, crossings = 0;
+    for (const auto& [key, row] : dots) {
+        const auto prev = dots.find({key.first - 1, key.second});
+        if (prev == dots.end() || std::abs(row - prev->second) <= 2) continue;
+        const bool pass = across(key.first, key.second);
+        crossings += pass;
+        QVERIFY2(spans.count(key) == (pass ? 0u : 1u), qPrintable(QString::number(key.first)));
+        joined += !pass;
+    }
+    QVERIFY(joined > 0);
+    // A pole between two columns is met by samples on both sides, far apart.
+    QCOMPARE(crossings > 0, !std::isnan(pole));
 }
 
 QTEST_MAIN(TestGraph)

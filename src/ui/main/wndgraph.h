@@ -82,6 +82,7 @@ public:
     qint32 canvasPlotHeightGet() const override;
     qint32 pmGraphHorListIndexGet() const override;
     void fillOval(QPainter& g, qint32 x, qint32 y) override;
+    void fillSpan(QPainter& g, qint32 x, qint32 yFrom, qint32 yTo) override;
     void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
                            bool& labelAbove) override;
     void drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
@@ -245,9 +246,11 @@ private:
     // One pass of the plot, onto the picture or through an OntoPass's painter: the paper, the
     // current concept's curves and marked points, then labels, numbers and frame.
     void plotRender(CQVP& qvp);
-    // The opaque 2 x 2 dot with its corner at (x - 1, y - 1), cut to the target; false when none
-    // of it lies on the target.
-    static bool dotWrite(const DotTarget& t, qint32 x, qint32 y, const QColor& clr);
+    // Column x of the curve, two pixels wide (x - 1 and x), from row y0 to row y1, both ends one
+    // pixel taller: a dot when y0 = y1, a dot's column joined to the last one otherwise.
+    void curveFill(QPainter& g, qint32 x, qint32 y0, qint32 y1);
+    // The opaque rectangle r cut to the target; false when none of it lies on the target.
+    static bool rectWrite(const DotTarget& t, const QRect& r, const QColor& clr);
 
     static QPointer<wndGraph> s_instance;
 };

@@ -133,14 +133,28 @@ void wndGraph::dotTargetOpen(CQVP& qvp) {
 }
 
 void wndGraph::fillOval(QPainter& g, qint32 x, qint32 y) {
+    curveFill(g, x, y, y);
+}
+
+void wndGraph::fillSpan(QPainter& g, qint32 x, qint32 yFrom, qint32 yTo) {
+    curveFill(g, x, yFrom, yTo);
+}
+
+void wndGraph::curveFill(QPainter& g, qint32 x, qint32 y0, qint32 y1) {
+    // Rows far off the picture are brought to just outside it: what is drawn stays the same and
+    // no pixel arithmetic can overflow.
+    const QPaintDevice* device = g.device();
+    if (!device || x < -1 || x > device->width() + 1) return;
+    const qint32 h = device->height();
+    const auto near = [h](qint32 y) { return std::clamp(y, -2, h + 1); };
+    const QRect r(QPoint(x - 1, std::min(near(y0), near(y1)) - 1), QPoint(x, std::max(near(y0), near(y1))));
     if (&g != m_dotTarget.painter) {
-        // Drawing outside a pass of the plot: the target is made for this dot alone.
-        if (!nearPicture(g, x, y, 2)) return;
-        if (CQVP* qvp = qvpGet()) qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
+        // Drawing outside a pass of the plot: the target is made for this fill alone.
+        if (CQVP* qvp = qvpGet()) qvp->damageAdd(r);
         const QColor clr = g.brush().color();
         QImage* picture = plainPictureOf(g, clr);
         if (!picture) {
-            g.fillRect(x - 1, y - 1, 2, 2, clr);
+            g.fillRect(r, clr);
             return;
         }
         const DotTarget one{&g,
@@ -149,27 +163,26 @@ void wndGraph::fillOval(QPainter& g, qint32 x, qint32 y) {
                             picture->bytesPerLine() / 4,
                             picture->width(),
                             picture->height()};
-        dotWrite(one, x, y, clr);
+        rectWrite(one, r, clr);
         return;
     }
-    // A curve is a dot per pixel column: written straight into the picture's pixels.
+    // A curve is a dot per pixel column, joined to the last: written straight into the
+    // picture's pixels.
     const QColor& clr = g.brush().color();
     if (clr.alpha() != 255) {
-        m_dotTarget.qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
-        g.fillRect(x - 1, y - 1, 2, 2, clr);
+        m_dotTarget.qvp->damageAdd(r);
+        g.fillRect(r, clr);
         return;
     }
-    if (dotWrite(m_dotTarget, x, y, clr)) m_dotTarget.qvp->damageAdd(QRect(x - 1, y - 1, 2, 2));
+    if (rectWrite(m_dotTarget, r, clr)) m_dotTarget.qvp->damageAdd(r);
 }
 
-bool wndGraph::dotWrite(const DotTarget& t, qint32 x, qint32 y, const QColor& clr) {
-    if (x < -1 || y < -1 || x > t.width || y > t.height) return false;
+bool wndGraph::rectWrite(const DotTarget& t, const QRect& r, const QColor& clr) {
+    const QRect cut = r & QRect(0, 0, t.width, t.height);
+    if (cut.isEmpty()) return false;
     const quint32 pixel = 0xFF000000u | (clr.rgb() & 0xFFFFFFu);
-    const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, t.width);
-    const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, t.height);
-    for (int row = y0; row < y1; ++row)
-        for (int col = x0; col < x1; ++col)
-            t.bits[row * t.stride + col] = pixel;
+    for (int row = cut.top(); row <= cut.bottom(); ++row)
+        std::fill_n(t.bits + row * t.stride + cut.left(), cut.width(), pixel);
     return true;
 }
 

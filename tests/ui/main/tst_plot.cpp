@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -217,6 +218,11 @@ private slots:
     void pageSetupString();
     void pageSetupStringRejectsGarbage_data();
     void pageSetupStringRejectsGarbage();
+    void curvesAreContinuous_data();
+    void curvesAreContinuous();
+    void farScrollNumbersDiffer();
+    void zoomingInKeepsAScale_data();
+    void zoomingInKeepsAScale();
 
 private:
     TestWnd* m_wnd = nullptr;
@@ -231,6 +237,17 @@ private:
         xf->setFocus();
         xf->selectAll();
         QTest::keyClicks(xf, text);
+    }
+    // Chooses the concept with this title in the topic and concept pop-ups.
+    bool conceptChoose(const QString& title) {
+        for (int t = 0; t < m_wnd->pmList(1)->count(); ++t) {
+            m_wnd->pmList(1)->setCurrentIndex(t);
+            const int e = m_wnd->pmList(2)->findText(title);
+            if (e < 0) continue;
+            m_wnd->pmList(2)->setCurrentIndex(e);
+            return true;
+        }
+        return false;
     }
     // Centres the view on p at the given world units per pixel and redraws.
     void viewSet(const CQVRealPoint& p, double pixelSize) {
@@ -922,6 +939,108 @@ void TestPlot::pageSetupStringRejectsGarbage_data() {
 void TestPlot::pageSetupStringRejectsGarbage() {
     QFETCH(QString, text);
     QVERIFY(!kw::pageSetupStringParse(text).has_value());
+}
+
+// curves, numbers and scale
+
+void TestPlot::curvesAreContinuous_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("calculated");     // row
+    QTest::addColumn<int>("horizontal");     // position in the horizontal-axis pop-up
+    QTest::addColumn<QStringList>("inputs"); // row=text
+    QTest::addColumn<double>("pole");        // world x; NaN for none
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("Weight, default values: w = 9.8 m")
+        << "Weight (g, m, w)" << 2 << 1 << QStringList() << none;
+    QTest::newRow("Average Velocity: t = 12 / v")
+        << "Average Velocity (t, v, xi, xf)" << 2 << 2 << QStringList{"0=8", "1=20", "3=4"} << 0.0;
+}
+
+// A steep curve reads as a line: the red of each column meets the red of the next, except
+// across a pole, where nothing joins the two branches.
+void TestPlot::curvesAreContinuous() {
+    QFETCH(QString, title);
+    QFETCH(int, calculated);
+    QFETCH(int, horizontal);
+    QFETCH(QStringList, inputs);
+    QFETCH(double, pole);
+    QVERIFY(conceptChoose(title));
+    equ()->m_variable.at(size_t(calculated))->m_rb->click();
+    m_wnd->pmList(3)->setCurrentIndex(horizontal);
+    for (const QString& item : inputs)
+        field(item.section(u'=', 0, 0).toInt())->setText(item.section(u'=', 1));
+    // No guide lines: only the curve and its marked point are red.
+    qvp()->axesVisibleSet(false);
+    viewSet(CQVRealPoint(0, 0), 100.0 / 170);
+    const QImage pic = qvp()->pictureGet().copy();
+    const int h = pic.height();
+    // Pixel column x holds the dots of samples x and x + 1, and the span between them.
+    int joined = 0;
+    for (int x = 1; x < pic.width() - 1; ++x) {
+        QList<QPair<int, int>> runs;
+        for (int y = 1; y < h - 1; ++y) {
+            if (rgbAt(pic, x, y) != kRed) continue;
+            if (!runs.isEmpty() && runs.last().second == y - 1)
+                runs.last().second = y;
+            else
+                runs.append({y, y});
+        }
+        // The marked point's disc sits on the curve, wider than it.
+        if (std::abs(x - qvp()->mapUniXToWndX(equ()->m_pt1.m_fX)) <= 4) continue;
+        const bool acrossPole = qvp()->mapWndXToUniX(x) < pole && pole < qvp()->mapWndXToUniX(x + 1);
+        const QString where = QString::number(x);
+        QVERIFY2(runs.size() <= (acrossPole ? 2 : 1), qPrintable(where));
+        // Nothing reaches from the top of the canvas to its bottom.
+        for (const auto& run : runs)
+            QVERIFY2(run.first > 10 || run.second < h - 11, qPrintable(where));
+        joined += runs.size() == 1 && runs.first().second - runs.first().first > 3;
+    }
+    QVERIFY2(joined >= 5, qPrintable(QString::number(joined)));
+}
+
+// Scrolled far to the right, the numbers along the x axis get the digits that tell them apart.
+void TestPlot::farScrollNumbersDiffer() {
+    QCOMPARE(qvp()->axisDigitsGet(0), 2);
+    QScrollBar* sb = m_wnd->sbHor;
+    for (int k = 0; k < 10; ++k) {
+        sb->setSliderDown(true);
+        sb->setSliderPosition(sb->maximum());
+        sb->setSliderDown(false);
+    }
+    const QStringList& numbers = qvp()->axisNumbersGet(0);
+    QVERIFY(numbers.size() > 2);
+    QVERIFY(qvp()->axisDigitsGet(0) > 2);
+    for (qsizetype k = 1; k < numbers.size(); ++k)
+        QVERIFY2(numbers[k] != numbers[k - 1], qPrintable(numbers.join(QLatin1String(", "))));
+}
+
+void TestPlot::zoomingInKeepsAScale_data() {
+    QTest::addColumn<int>("zoomIns");
+    QTest::newRow("ten Zoom Ins") << 10;
+    QTest::newRow("fifty Zoom Ins") << 50;
+}
+
+// However far the user zooms in, grid lines cross the canvas both ways and the axes carry
+// numbers.
+void TestPlot::zoomingInKeepsAScale() {
+    QFETCH(int, zoomIns);
+    for (int k = 0; k < zoomIns; ++k)
+        QTest::mouseClick(m_wnd->bbGraph(5), Qt::LeftButton);
+    const QImage& pic = qvp()->pictureGet();
+    const int w = pic.width(), h = pic.height();
+    const auto isLine = [&](int x, int y) {
+        const QRgb c = rgbAt(pic, x, y);
+        return c == qvp()->gridColorGet() || c == qvp()->axesColorGet();
+    };
+    int vertical = 0, horizontal = 0;
+    for (int x = 0; x < w; ++x)
+        vertical += isLine(x, 2) && isLine(x, h - 3);
+    for (int y = 0; y < h; ++y)
+        horizontal += isLine(2, y) && isLine(w - 3, y);
+    QVERIFY2(vertical >= 2 && horizontal >= 2,
+             qPrintable(QStringLiteral("%1, %2").arg(vertical).arg(horizontal)));
+    QVERIFY(!qvp()->axisNumbersGet(0).isEmpty());
+    QVERIFY(!qvp()->axisNumbersGet(1).isEmpty());
 }
 
 int main(int argc, char** argv) {
