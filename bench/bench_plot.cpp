@@ -3,7 +3,9 @@
 //     equation, its one draw(true) and the repaint of the fields, the equation and the canvas.
 //     The view does not move, so the pass puts together only the tiles of the picture the old
 //     and the new curve and marked point touch, and the canvas repaints those;
-//   - one drag step of the plot with the mouse (move, remap, full redraw, repaint);
+//   - one drag step of the plot with the mouse (move, remap, full redraw, repaint), one step of
+//     the right and left arrow keys, one arrow click of the horizontal scroll bar (1 %), and one
+//     of the six frames of the zoom animation;
 // at the default window size (canvas 666 x 170) and with a 1920 x 1080 canvas, against the floor
 // of writing every byte of a picture of the canvas's size once with memset.
 //
@@ -19,6 +21,7 @@
 #include "ui/main/wndgraph.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -56,6 +59,7 @@ bool conceptChoose(wndGraph& wnd, const QString& title) {
 void canvasCounters(benchmark::State& state, const wndGraph& wnd, int paintsBefore) {
     state.counters["canvas_w"] = wnd.canvasPlot->width();
     state.counters["canvas_h"] = wnd.canvasPlot->height();
+    kwbench::floorRatioCount(state, wnd.canvasPlot->width(), wnd.canvasPlot->height());
     // One repaint of the canvas per step shows the step reached the screen.
     state.counters["paints_per_step"] = benchmark::Counter(
         double(wnd.canvasPlot->paintCountGet() - paintsBefore) / double(state.iterations()));
@@ -129,6 +133,44 @@ void BM_DragStep(benchmark::State& state) {
     canvasCounters(state, *wnd, paints);
 }
 
+// One press of the right or left arrow key in the focused plot (1 % of the visible width).
+void BM_ArrowKeyStep(benchmark::State& state) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+    bool odd = false;
+    const int paints = wnd->canvasPlot->paintCountGet();
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, odd ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        wnd->canvasPlot_KeyDown(&key);
+        odd = !odd;
+    }
+    canvasCounters(state, *wnd, paints);
+}
+
+// One click of the horizontal scroll bar's arrows (1 % of the visible width).
+void BM_ScrollBarStep(benchmark::State& state) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+    bool odd = false;
+    const int paints = wnd->canvasPlot->paintCountGet();
+    for (auto _ : state) {
+        wnd->sbHor->setValue(odd ? 49 : 51);
+        odd = !odd;
+    }
+    canvasCounters(state, *wnd, paints);
+}
+
+// One frame of the zoom animation: a sixth of a Zoom In or a Zoom Out, drawn and shown.
+void BM_ZoomFrame(benchmark::State& state) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+    bool odd = false;
+    const int paints = wnd->canvasPlot->paintCountGet();
+    for (auto _ : state) {
+        wnd->qvpGet()->zoom(odd ? CQVPWnd::zoomOutStepGet() : CQVPWnd::zoomInStepGet());
+        wnd->draw(true);
+        odd = !odd;
+    }
+    canvasCounters(state, *wnd, paints);
+}
+
 void BM_MemsetFloor(benchmark::State& state) {
     // 0 x 0 stands for the default window's canvas.
     const int w = state.range(0) > 0 ? int(state.range(0)) : 666;
@@ -147,6 +189,9 @@ BENCHMARK(BM_Keystroke)->Apply(sizes);
 BENCHMARK(BM_KeystrokeTwoRoots)->Apply(sizes);
 BENCHMARK(BM_KeystrokeGraphHidden)->Apply(sizes);
 BENCHMARK(BM_DragStep)->Apply(sizes);
+BENCHMARK(BM_ArrowKeyStep)->Apply(sizes);
+BENCHMARK(BM_ScrollBarStep)->Apply(sizes);
+BENCHMARK(BM_ZoomFrame)->Apply(sizes);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

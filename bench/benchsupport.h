@@ -7,7 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <vector>
 
 namespace kwbench {
 
@@ -20,6 +23,28 @@ inline void memsetFloor(benchmark::State& state, int w, int h) {
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * img.sizeInBytes());
+}
+
+// The floor of a w x h picture in seconds, measured here and now (the median of 31 memsets), so
+// that a drawing benchmark can state its cost as a ratio to the floor of the same moment.
+inline double memsetFloorSeconds(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    std::vector<double> times;
+    for (int k = 0; k < 31; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        std::memset(img.bits(), k, size_t(img.sizeInBytes()));
+        benchmark::DoNotOptimize(img.constBits());
+        benchmark::ClobberMemory();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + 15, times.end());
+    return times[15];
+}
+
+// The counter floor_ratio: the time of one step over the floor of a w x h picture.
+inline void floorRatioCount(benchmark::State& state, int w, int h) {
+    state.counters["floor_ratio"] = benchmark::Counter(
+        memsetFloorSeconds(w, h), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The default canvas (w x h) and full HD, in microseconds, medians of 9 repetitions.
