@@ -97,8 +97,11 @@ bool rayClip(QPointF p, QPointF d, double length, const QRectF& rect, double& lo
 
 void bbIconUpdate(QToolButton* button, QRgb clr) {
     if (!button) return;
-    QPixmap pic(kSwatchW, kSwatchH);
+    // At the button's pixel density, so the swatch stays sharp on a high-density screen.
+    const qreal ratio = button->devicePixelRatioF();
+    QPixmap pic(QSizeF(QSizeF(kSwatchW, kSwatchH) * ratio).toSize());
     if (pic.isNull()) return;
+    pic.setDevicePixelRatio(ratio);
     pic.fill(Qt::transparent);
     const QPalette& pal = button->palette();
     {

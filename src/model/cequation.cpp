@@ -4,6 +4,7 @@
 #include "model/cvariable.h"
 #include "model/iconceptwindow.h"
 #include "model/resources.h"
+#include "platform/looks.h"
 #include "platform/strval.h"
 
 #include <QGroupBox>
@@ -105,13 +106,13 @@ void CEquation::variablesInit(qint32 calculatedIdx) {
             v->m_rb->setEnabled(false);
             v->m_rb->setVisible(false);
             v->m_edit->setReadOnly(true);
-            fieldBackgroundSet(v->m_edit, kClrReadOnlyField);
+            kw::fieldLookSet(v->m_edit, kw::FieldLook::ReadOnly);
         } else {
             v->m_edit->setText(QStringLiteral("0"));
             v->m_rb->setVisible(true);
             v->m_rb->setEnabled(true);
             v->m_edit->setReadOnly(false);
-            fieldBackgroundSet(v->m_edit, kClrEntryField);
+            kw::fieldLookSet(v->m_edit, kw::FieldLook::Entry);
         }
         v->m_edit->setVisible(true);
         for (QLabel* lbl : {v->m_lblName, v->m_lbl}) {

@@ -4,6 +4,7 @@
 
 #include "model/cvariable.h"
 #include "model/iconceptwindow.h"
+#include "platform/looks.h"
 #include "platform/strval.h"
 
 #include <QTextCharFormat>
@@ -37,17 +38,20 @@ void CEquation::numEquClear() {
 
 namespace {
 
-// The bold run format of a colour; the few colours runs have are made once each.
-const QTextCharFormat& runFormatGet(QRgb clr) {
-    static std::vector<std::pair<QRgb, QTextCharFormat>> formats;
-    for (const auto& [c, f] : formats)
-        if (c == clr) return f;
+// The bold run format of a colour as shown on a field; the few colours runs have are made once
+// each. The colour asked for goes with the run, so a new palette can colour it anew.
+const QTextCharFormat& runFormatGet(QRgb clr, const QColor& shown) {
+    static std::vector<std::pair<std::pair<QRgb, QRgb>, QTextCharFormat>> formats;
+    const std::pair<QRgb, QRgb> key{clr, shown.rgb()};
+    for (const auto& [k, f] : formats)
+        if (k == key) return f;
     QTextCharFormat format;
     format.setFontWeight(QFont::Bold);
-    format.setForeground(QColor::fromRgb(clr));
+    format.setForeground(shown);
+    format.setProperty(kw::kRunColorProperty, int(clr));
     // Any colour may come, but only a handful do: keep the list from growing without end.
     if (formats.size() >= 64) formats.clear();
-    return formats.emplace_back(clr, format).second;
+    return formats.emplace_back(key, format).second;
 }
 
 // The runs of one numeric equation go in as one edit: the field lays its text out once, after the
@@ -78,7 +82,10 @@ void CEquation::numEquAppend(const QString& text, QRgb clr) {
     if (m_numEquCursor.isNull() || m_numEquCursor.document() != edit->document())
         m_numEquCursor = QTextCursor(edit->document());
     if (!m_numEquCursor.atEnd()) m_numEquCursor.movePosition(QTextCursor::End);
-    m_numEquCursor.insertText(text, runFormatGet(clr));
+    // On a dark palette the runs' colours are lightened to read on the field.
+    const QPalette& pal = edit->palette();
+    const kw::FieldColors field{pal.color(QPalette::Base), pal.color(QPalette::Text)};
+    m_numEquCursor.insertText(text, runFormatGet(clr, kw::textColorFor(clr, field, kw::paletteIsDark())));
 }
 
 void CEquation::numEquAppendVal(const QString& text) {

@@ -1,6 +1,7 @@
 #include "model/cvariable.h"
 
 #include "model/iconceptwindow.h"
+#include "platform/looks.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -28,13 +29,6 @@ void helpTagSet(QWidget* w, const QString& tag) {
 }
 
 } // namespace
-
-void fieldBackgroundSet(QLineEdit* edit, QRgb clr) {
-    if (!edit || edit->palette().color(QPalette::Base) == QColor(clr)) return;
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, QColor(clr));
-    edit->setPalette(pal);
-}
 
 CVariable::CVariable(IConceptWindow& wnd, QGroupBox* gb, bool constant, CPicture picture,
                      const QString& name, const QString& unit, qint32 horIdx, const QString& symbol,
@@ -71,7 +65,7 @@ void CVariable::ctrlRowSelect(bool calculated) {
     if (!m_edit) return;
     if (calculated) {
         m_edit->setReadOnly(true);
-        fieldBackgroundSet(m_edit, kClrReadOnlyField);
+        kw::fieldLookSet(m_edit, kw::FieldLook::ReadOnly);
         if (m_rb) helpTagSet(m_rb, QStringLiteral("Calculated Variable"));
         for (QWidget* w : ctrlsGet())
             boldSet(w, true);
@@ -80,7 +74,7 @@ void CVariable::ctrlRowSelect(bool calculated) {
     if (m_rb) helpTagSet(m_rb, QStringLiteral("Entered Variable"));
     for (QWidget* w : ctrlsGet())
         boldSet(w, false);
-    fieldBackgroundSet(m_edit, kClrEntryField);
+    kw::fieldLookSet(m_edit, kw::FieldLook::Entry);
     if (m_edit->isReadOnly()) m_edit->setReadOnly(false);
     // An error word cannot be edited back into a number, so the entered field restarts at 0.
     const QString text = m_edit->text();

@@ -55,13 +55,6 @@ public:
     double m_fConstant = 0;
 };
 
-// Background of read-only output fields and of entered fields.
-inline constexpr QRgb kClrReadOnlyField = 0xEBEBE4;
-inline constexpr QRgb kClrEntryField = 0xFFFFFF;
-
-// Paints a field's background (its palette's base colour) when it differs.
-void fieldBackgroundSet(QLineEdit* edit, QRgb clr);
-
 // The error words a formula can leave in the calculated field.
 inline constexpr const char* kErrDivByZero = "div by zero";
 inline constexpr const char* kErrSqrtOfNeg = "sqrt of neg";

@@ -68,13 +68,17 @@ qreal primaryScreenRatio() {
     return screen ? std::max<qreal>(screen->devicePixelRatio(), 1) : 1;
 }
 
-QImage svgRender(const QString& path) {
+// Where a picture came from: its number and whether its white was made transparent.
+const QString kTextNumber = QStringLiteral("kw.number");
+const QString kTextWhite = QStringLiteral("kw.white");
+
+QImage svgRender(const QString& path, QSize pixels, qreal ratio) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) return {};
     const QSize size = renderer.defaultSize();
     if (size.isEmpty()) return {};
-    const qreal ratio = primaryScreenRatio();
-    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isEmpty()) pixels = (QSizeF(size) * ratio).toSize();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
     image.fill(Qt::transparent);
     {
@@ -83,6 +87,21 @@ QImage svgRender(const QString& path) {
     }
     image.setDevicePixelRatio(ratio);
     return image;
+}
+
+QImage svgRender(const QString& path, qreal ratio) {
+    return svgRender(path, QSize(), ratio);
+}
+
+struct RatioKey {
+    int number;
+    bool white;
+    qreal ratio;
+    bool operator==(const RatioKey&) const = default;
+};
+
+size_t qHash(const RatioKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.number, k.white, k.ratio);
 }
 
 bool isSvg(const QString& path) {
@@ -131,17 +150,53 @@ QImage whiteToTransparent(const QImage& image) {
     return out;
 }
 
-QImage pictureLoad(int number, bool whiteTransparent) {
+QImage pictureLoad(int number, bool whiteTransparent, qreal ratio) {
     const QString path = resourcePath(ResourceKind::Picture, number);
     if (path.isEmpty()) return {};
-    QImage image = isSvg(path) ? svgRender(path) : QImage(path);
-    return whiteTransparent ? whiteToTransparent(image) : image;
+    if (!(ratio > 0)) ratio = primaryScreenRatio();
+    QImage image = isSvg(path) ? svgRender(path, ratio) : QImage(path);
+    if (whiteTransparent) image = whiteToTransparent(image);
+    if (image.isNull()) return image;
+    image.setText(kTextNumber, QString::number(number));
+    image.setText(kTextWhite, whiteTransparent ? QStringLiteral("1") : QStringLiteral("0"));
+    return image;
+}
+
+QImage pictureAtRatio(const QImage& picture, qreal ratio) {
+    if (picture.isNull() || !(ratio > 0) || qFuzzyCompare(picture.devicePixelRatio(), ratio)) return picture;
+    bool ok = false;
+    const int number = picture.text(kTextNumber).toInt(&ok);
+    if (!ok || !isSvg(resourcePath(ResourceKind::Picture, number))) return picture;
+    const RatioKey key{number, picture.text(kTextWhite) == QLatin1String("1"), ratio};
+    static QHash<RatioKey, QImage> drawn;
+    auto found = drawn.constFind(key);
+    if (found != drawn.constEnd()) return found.value();
+    const QImage image = pictureLoad(number, key.white, ratio);
+    if (image.isNull()) return picture;
+    // A handful of screens and pictures: the list stays short, but not without bound.
+    if (drawn.size() >= 256) drawn.clear();
+    drawn.insert(key, image);
+    return image;
+}
+
+bool pictureIsStored(const QImage& picture) {
+    return !picture.isNull() && !picture.text(kTextNumber).isEmpty();
+}
+
+QImage pictureAtSize(const QImage& picture, QSize pixels) {
+    bool ok = false;
+    const int number = picture.text(kTextNumber).toInt(&ok);
+    if (!ok || pixels.isEmpty()) return {};
+    const QString path = resourcePath(ResourceKind::Picture, number);
+    if (!isSvg(path)) return {};
+    QImage image = svgRender(path, pixels, 1);
+    return picture.text(kTextWhite) == QLatin1String("1") ? whiteToTransparent(image) : image;
 }
 
 std::optional<QCursor> cursorLoad(int number) {
     const QString path = resourcePath(ResourceKind::Cursor, number);
     if (!path.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        const QImage image = isSvg(path) ? svgRender(path) : QImage(path);
+        const QImage image = isSvg(path) ? svgRender(path, primaryScreenRatio()) : QImage(path);
         if (!image.isNull()) return QCursor(QPixmap::fromImage(image));
     }
     if (number == 168) return QCursor(Qt::ClosedHandCursor);

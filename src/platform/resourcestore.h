@@ -27,11 +27,23 @@ void resourceStoreRootSet(const QString& root);
 // File path of an item, empty when the store has none of that kind and number.
 QString resourcePath(ResourceKind kind, int number);
 
-// A picture from the store, null when missing or unreadable. SVG is rendered at the primary
-// screen's device pixel ratio with the ratio set on the image, so its logical size is the SVG's
-// own size in px; PNG and other raster formats are taken as they are. With whiteTransparent,
-// pure white pixels become fully transparent (toolbar icons).
-QImage pictureLoad(int number, bool whiteTransparent = false);
+// A picture from the store, null when missing or unreadable. SVG is rendered at the given device
+// pixel ratio (0: the primary screen's) with the ratio set on the image, so its logical size is
+// the SVG's own size in px; PNG and other raster formats are taken as they are. With
+// whiteTransparent, pure white pixels become fully transparent (toolbar icons). The picture
+// remembers where it came from, so pictureAtRatio can draw it again for another screen.
+QImage pictureLoad(int number, bool whiteTransparent = false, qreal ratio = 0);
+
+// The same picture for a screen of the given device pixel ratio: the picture itself when it
+// already has that ratio or is not a picture of the store (it is then drawn scaled); otherwise
+// the store's item drawn afresh at that ratio. The few ratios in use are kept once drawn.
+QImage pictureAtRatio(const QImage& picture, qreal ratio);
+// Whether a picture is one of the store's, which pictureAtRatio can draw for any screen.
+bool pictureIsStored(const QImage& picture);
+
+// A picture of the store drawn at exactly the given pixel size (a toolbar icon asked for at some
+// size and ratio); null when the picture is not one of the store's or cannot be drawn.
+QImage pictureAtSize(const QImage& picture, QSize pixels);
 
 // Pure white pixels of an image made transparent; the result is ARGB32 premultiplied.
 QImage whiteToTransparent(const QImage& image);

@@ -4,6 +4,7 @@
 #include "graphpaper/qvutils.h"
 #include "model/resources.h"
 #include "platform/accessible.h"
+#include "platform/resourcestore.h"
 #include "platform/versioninfo.h"
 
 #include <kwconfig.h>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -41,17 +43,38 @@ const bool kAccessibleRoles = [] {
 
 } // namespace
 
-wndAboutCanvas::wndAboutCanvas(QWidget* parent, const QImage* pic) : QWidget(parent), m_pic(pic) {}
+wndAboutCanvas::wndAboutCanvas(QWidget* parent, const QImage* pic) : QWidget(parent), m_pic(pic) {
+    pictureShownUpdate();
+}
 
 void wndAboutCanvas::pictureSet(const QImage* pic) {
     m_pic = pic;
+    pictureShownUpdate();
     update();
 }
 
+const QImage* wndAboutCanvas::pictureShownGet() const {
+    return m_picShown.isNull() ? m_pic : &m_picShown;
+}
+
+void wndAboutCanvas::pictureShownUpdate() {
+    m_picShown = m_pic && kw::pictureIsStored(*m_pic) ? kw::pictureAtRatio(*m_pic, devicePixelRatioF()) : QImage();
+}
+
+bool wndAboutCanvas::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal && !m_picShown.isNull()) {
+        pictureShownUpdate();
+        update();
+    }
+    return QWidget::event(event);
+}
+
 void wndAboutCanvas::paintEvent(QPaintEvent*) {
-    if (!m_pic || m_pic->isNull()) return;
+    const QImage* pic = pictureShownGet();
+    if (!pic || pic->isNull()) return;
     QPainter p(this);
-    p.drawImage(0, 0, *m_pic);
+    // At its logical size whatever its pixel density.
+    p.drawImage(QPointF(0, 0), *pic);
 }
 
 wndAbout* wndAbout::showInstance(QWidget* over) {
@@ -88,7 +111,9 @@ wndAbout::wndAbout(QWidget* over)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("wndAbout"));
     QPalette pal = palette();
+    // The artwork's own white, whatever the desktop's palette.
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -210,14 +235,32 @@ QStringList wndAbout::creditsLinesGet() const {
 }
 
 void wndAbout::creditsStart(qreal dpr) {
-    // Drawn at the screen's pixel density so the text stays crisp on high-density displays.
-    const QSize size(qRound(kCreditsWidth * dpr), qRound(kCreditsHeight * dpr));
-    m_picCredits = QImage(size, QImage::Format_RGB32);
-    if (m_picCredits.isNull()) return;
-    m_picCredits.setDevicePixelRatio(dpr);
-    m_picCredits.fill(Qt::white);
+    if (!creditsPictureMake(dpr)) return;
     m_nYOffset = kCreditsRestart;
     timerCredits->start();
+}
+
+// Drawn at the screen's pixel density so the text stays crisp on high-density displays.
+bool wndAbout::creditsPictureMake(qreal dpr) {
+    const QSize size(qCeil(kCreditsWidth * dpr), qCeil(kCreditsHeight * dpr));
+    m_picCredits = QImage(size, QImage::Format_RGB32);
+    if (m_picCredits.isNull()) return false;
+    m_picCredits.setDevicePixelRatio(dpr);
+    m_picCredits.fill(Qt::white);
+    return true;
+}
+
+bool wndAbout::event(QEvent* event) {
+    // Moved to a screen of another density: the credits go on, drawn at the new one.
+    if (event->type() == QEvent::ScreenChangeInternal && !m_picCredits.isNull() &&
+        !qFuzzyCompare(m_picCredits.devicePixelRatio(), devicePixelRatioF())) {
+        if (creditsPictureMake(devicePixelRatioF()))
+            creditsDraw();
+        else
+            timerCredits->stop();
+        canvasCredits->update();
+    }
+    return QWidget::event(event);
 }
 
 void wndAbout::timerCredits_Action() {

@@ -10,20 +10,28 @@
 
 class QTimer;
 
-// A canvas of the About window: paints a ready picture at its natural size from the top-left
-// corner, or nothing while the picture is missing. It never draws anything itself.
+// A canvas of the About and splash windows: paints a ready picture at its natural size from the
+// top-left corner, or nothing while the picture is missing. It never draws anything itself. A
+// picture of the resource store is shown drawn for the canvas's screen, and drawn again when the
+// window moves to a screen of another pixel density.
 class wndAboutCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit wndAboutCanvas(QWidget* parent, const QImage* pic = nullptr);
     void pictureSet(const QImage* pic);
     const QImage* pictureGet() const { return m_pic; }
+    // The picture as painted: the store's picture at the canvas's device pixel ratio.
+    const QImage* pictureShownGet() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void pictureShownUpdate();
+
     const QImage* m_pic = nullptr;
+    QImage m_picShown; // null unless m_pic is the store's
 };
 
 // The About window: the program artwork, the title artwork and the maker's logo around a credits
@@ -71,6 +79,7 @@ public:
     int lineBaselineGet(int line) const { return m_nLineBaseline[line]; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -88,6 +97,7 @@ private:
     void creditsFontChoose();
     void creditLinesBuild();
     void creditsStart(qreal dpr);
+    bool creditsPictureMake(qreal dpr);
     void creditsDraw();
 
     wndAboutCanvas* canvasIcon = nullptr;

@@ -365,9 +365,19 @@ void wndGraphPaperProperties::changeEvent(QEvent* event) {
             wndMinSizeUpdate();
         }
         break;
+    case QEvent::PaletteChange:
+        // The swatches' bevels are drawn in the palette's colours.
+        swatchesUpdate();
+        break;
     default:
         break;
     }
+}
+
+bool wndGraphPaperProperties::event(QEvent* event) {
+    // Moved to a screen of another pixel density: the swatches are drawn again for it.
+    if (event->type() == QEvent::ScreenChangeInternal) swatchesUpdate();
+    return QWidget::event(event);
 }
 
 // controls from the settings

@@ -110,6 +110,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     explicit wndGraphPaperProperties(CQVPWnd* owner);

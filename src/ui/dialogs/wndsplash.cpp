@@ -3,32 +3,11 @@
 #include "model/resources.h"
 #include "platform/appcontrol.h"
 #include "platform/versioninfo.h"
+#include "ui/dialogs/wndabout.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QTimer>
-
-namespace {
-
-// A canvas with a background picture at its natural size from the top-left corner; a missing
-// picture leaves it empty.
-class SplashCanvas : public QWidget {
-public:
-    SplashCanvas(QWidget* parent, const QImage* pic) : QWidget(parent), m_pic(pic) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!m_pic || m_pic->isNull()) return;
-        QPainter g(this);
-        g.drawImage(0, 0, *m_pic);
-    }
-
-private:
-    const QImage* m_pic;
-};
-
-} // namespace
 
 wndSplash::wndSplash(MainWindowShow mainWindowShow)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
@@ -37,7 +16,9 @@ wndSplash::wndSplash(MainWindowShow mainWindowShow)
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette pal = palette();
+    // The artwork's own white, whatever the desktop's palette, so the version line is black.
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
 
     ctrlsCreate();
@@ -49,9 +30,9 @@ wndSplash::wndSplash(MainWindowShow mainWindowShow)
 wndSplash::~wndSplash() = default;
 
 void wndSplash::ctrlsCreate() {
-    canvasIcon = new SplashCanvas(this, res::about());
+    canvasIcon = new wndAboutCanvas(this, res::about());
     canvasIcon->setObjectName(QStringLiteral("canvasIcon"));
-    canvasTitle = new SplashCanvas(this, res::apptitle());
+    canvasTitle = new wndAboutCanvas(this, res::apptitle());
     canvasTitle->setObjectName(QStringLiteral("canvasTitle"));
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));

@@ -1,5 +1,7 @@
 #include "ui/main/ccanvas.h"
 
+#include "platform/resourcestore.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,15 +38,22 @@ bool CCanvas::event(QEvent* event) {
         emit keyOverride(key);
         if (key->isAccepted()) return true;
     }
+    // Moved to a screen of another pixel density: the store's picture is drawn again for it.
+    if (event->type() == QEvent::ScreenChangeInternal && !m_pictureStored.isNull()) {
+        m_picture = kw::pictureAtRatio(m_pictureStored, devicePixelRatioF());
+        update();
+    }
     return QWidget::event(event);
 }
 
 void CCanvas::pictureSet(const QImage& picture) {
-    m_picture = picture;
+    m_pictureStored = kw::pictureIsStored(picture) ? picture : QImage();
+    m_picture = kw::pictureAtRatio(picture, devicePixelRatioF());
     update();
 }
 
 void CCanvas::pictureSet(const QImage& picture, const QRegion& changed) {
+    m_pictureStored = QImage();
     m_picture = picture;
     update(changed);
 }
@@ -54,9 +63,18 @@ void CCanvas::paintEvent(QPaintEvent* event) {
     QPainter g(this);
     // Only the parts asked for, each as a plain copy: most repaints of the plot cover a few
     // strips of it.
-    if (!m_picture.isNull())
-        for (const QRect& r : event->region())
-            g.drawImage(r.topLeft(), m_picture, r);
+    // A picture of another ratio than 1 is drawn at its logical size: the parts asked for are
+    // taken from its device pixels.
+    const qreal ratio = m_picture.devicePixelRatio();
+    if (!m_picture.isNull()) {
+        for (const QRect& r : event->region()) {
+            if (ratio == 1)
+                g.drawImage(r.topLeft(), m_picture, r);
+            else
+                g.drawImage(QPointF(r.topLeft()), m_picture,
+                            QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+        }
+    }
     const int w = width();
     const int h = height();
     if (m_bFocusRing && hasFocus()) {

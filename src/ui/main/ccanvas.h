@@ -24,7 +24,9 @@ public:
     void accessibleDescriptionChangedNotify();
     int descriptionNoticeCountGet() const { return m_nDescriptionNotices; }
 
-    // The picture shown; a null picture shows nothing (the canvas background).
+    // The picture shown; a null picture shows nothing (the canvas background). A picture of the
+    // resource store is shown drawn for the canvas's screen, and drawn again when the canvas
+    // moves to a screen of another pixel density.
     void pictureSet(const QImage& picture);
     // The picture shown, of which only the changed region differs from the one shown before.
     void pictureSet(const QImage& picture, const QRegion& changed);
@@ -32,6 +34,7 @@ public:
     // Drops the picture without a repaint: its owner redraws it in place and sets it again
     // before anything paints.
     void pictureRelease() { m_picture = QImage(); }
+    // The picture as shown, at the canvas's device pixel ratio when it is the store's.
     const QImage& pictureGet() const { return m_picture; }
 
     // A one-pixel sunken frame drawn over the picture.
@@ -71,6 +74,9 @@ protected:
 
 private:
     QImage m_picture;
+    // The store's picture behind m_picture, kept to draw it for another screen; null for a
+    // picture made by the program (the plot), which its owner keeps at the right ratio itself.
+    QImage m_pictureStored;
     bool m_bFrameSunken = false;
     bool m_bFocusRing = false;
     int m_nPaintCount = 0;

@@ -6,6 +6,7 @@
 #include "model/ctopic.h"
 #include "model/cvariable.h"
 #include "model/resources.h"
+#include "platform/looks.h"
 #include "ui/dialogs/wndabout.h"
 #include "ui/main/ccanvas.h"
 
@@ -37,12 +38,6 @@ QFont bevelFontGet() {
     QFont f;
     f.setPixelSize(12);
     return f;
-}
-
-void readOnlyFieldSet(QTextEdit* edit) {
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, QColor(kClrReadOnlyField));
-    edit->setPalette(pal);
 }
 
 } // namespace
@@ -102,8 +97,9 @@ void wndGraph::opening() {
         app->m_qvp->redrawChangesOnlySet(true);
     }
     m_ptUniStart.reset();
-    readOnlyFieldSet(editNotes);
-    readOnlyFieldSet(editEquation);
+    kw::fieldLookSet(editNotes, kw::FieldLook::ReadOnly);
+    kw::fieldLookSet(editEquation, kw::FieldLook::ReadOnly);
+    kw::runColorsFollowPalette(editEquation);
     conceptsInit();
     if (CQVP* qvp = qvpGet()) qvp->prefsRead();
     CQVPWnd::prefsRead();

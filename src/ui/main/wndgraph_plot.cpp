@@ -4,6 +4,7 @@
 #include "graphpaper/qvutils.h"
 #include "model/cequation.h"
 #include "model/resources.h"
+#include "platform/artworkicon.h"
 #include "ui/dialogs/wndgraphprops.h"
 #include "ui/main/ccanvas.h"
 
@@ -347,7 +348,7 @@ void wndGraph::bbGraph_Open(int index) {
     bb->setToolTip(QString::fromLatin1(b.helpTag));
     bb->setAccessibleName(QString::fromLatin1(b.helpTag));
     bb->setIcon(QIcon());
-    if (const QImage* icon = b.icon()) bb->setIcon(QIcon(QPixmap::fromImage(*icon)));
+    if (const QImage* icon = b.icon()) bb->setIcon(kw::artworkIconGet(*icon));
     bb->setCheckable(b.toggle);
 }
 

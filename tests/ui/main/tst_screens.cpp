@@ -1,0 +1,167 @@
+// Pictures at every screen density: each row runs this program again with a scale factor (which
+// must be set before the application object exists), grabs what the windows show there and
+// compares it with the store's picture drawn at that device pixel ratio.
+
+#include "graphpaper/cqvpapp.h"
+#include "model/resources.h"
+#include "platform/artworkicon.h"
+#include "platform/resourcestore.h"
+#include "ui/dialogs/wndabout.h"
+#include "ui/main/ccanvas.h"
+#include "ui/main/wndgraph.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+const QString kChildArg = QStringLiteral("--grab-into");
+const QString kTextNumber = QStringLiteral("kw.number");
+
+// What a window shows, as the test compares it: the grab and the store's number of its picture.
+bool grabSave(QWidget* w, const QImage& shown, const QString& path) {
+    QImage grab = w->grab().toImage();
+    grab.setText(kTextNumber, shown.text(kTextNumber));
+    return grab.save(path, "PNG");
+}
+
+// The child: the main window and the About window as they come up at this scale factor. With a
+// second screen configured, the main window is then moved onto it, and the grab is taken there.
+int childRun(int argc, char** argv, const QString& dir) {
+    CQVPApp app(argc, argv);
+    wndGraph wnd;
+    wnd.show();
+    if (!QTest::qWaitForWindowExposed(&wnd)) return 2;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() > 1) {
+        wnd.windowHandle()->setScreen(screens.last());
+        wnd.move(screens.last()->geometry().topLeft() + QPoint(20, 20));
+        QTest::qWait(50);
+    }
+    const CCanvas* eq = wnd.canvasEquation;
+    bool ok = grabSave(wnd.canvasEquation, eq->pictureGet(), dir + QStringLiteral("/equation.png"));
+    wndAbout* about = wndAbout::showInstance(&wnd);
+    if (screens.size() > 1) about->windowHandle()->setScreen(screens.last());
+    if (!QTest::qWaitForWindowExposed(about)) return 2;
+    const auto* title = about->findChild<wndAboutCanvas*>(QStringLiteral("canvasTitle"));
+    ok = ok && title && grabSave(const_cast<wndAboutCanvas*>(title), *title->pictureShownGet(),
+                                 dir + QStringLiteral("/title.png"));
+    // The zoom-in button's icon as the style asks for it on this screen.
+    const QToolButton* bb = wnd.bbGraph(5);
+    QImage icon = bb->icon().pixmap(bb->iconSize(), wnd.devicePixelRatioF()).toImage();
+    icon.setText(kTextNumber, res::iconzoomin()->text(kTextNumber));
+    ok = ok && icon.save(dir + QStringLiteral("/icon.png"), "PNG");
+    about->close();
+    return ok ? 0 : 1;
+}
+
+// Largest difference of one channel between two images of one size, leaving out a border (the
+// canvas's sunken frame is drawn over the picture's edge).
+int channelDiffMax(const QImage& a, const QImage& b, int border) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int worst = 0;
+    for (int row = border; row < x.height() - border; ++row)
+        for (int col = border; col < x.width() - border; ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+// Two screens side by side for the offscreen platform: the first at ratio 1, the second at 2.
+QString twoScreensConfig(const QString& dir) {
+    const QString path = dir + QStringLiteral("/screens.json");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(R"({"screens": [
+        {"name": "one", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1},
+        {"name": "two", "x": 1280, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 2}
+    ]})");
+    return path;
+}
+
+} // namespace
+
+class TestScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesAtScreenRatio_data();
+    void picturesAtScreenRatio();
+};
+
+void TestScreens::picturesAtScreenRatio_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1") << QStringLiteral("1") << false << 1.0;
+    QTest::newRow("1.5") << QStringLiteral("1.5") << false << 1.5;
+    QTest::newRow("2") << QStringLiteral("2") << false << 2.0;
+    QTest::newRow("moved from 1 to 2") << QStringLiteral("1") << true << 2.0;
+}
+
+void TestScreens::picturesAtScreenRatio() {
+    QFETCH(QString, scale);
+    QFETCH(bool, moved);
+    QFETCH(qreal, ratio);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    QString platform = QStringLiteral("offscreen");
+    if (moved) platform += QStringLiteral(":configfile=") + twoScreensConfig(dir.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {kChildArg, dir.path()});
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitCode(), 0);
+
+    struct Grab {
+        const char* file;
+        QSize logical;
+    };
+    for (const Grab& g : {Grab{"equation.png", QSize(256, 64)}, Grab{"title.png", QSize(321, 62)},
+                          Grab{"icon.png", QSize(16, 16)}}) {
+        const QImage grab(dir.filePath(QString::fromLatin1(g.file)));
+        QVERIFY2(!grab.isNull(), g.file);
+        // All of the picture, at its logical size, in the screen's pixels: nothing cropped.
+        QCOMPARE(grab.size(), (QSizeF(g.logical) * ratio).toSize());
+        const int number = grab.text(kTextNumber).toInt();
+        QImage expected = kw::pictureLoad(number, QString::fromLatin1(g.file) == u"icon.png", ratio);
+        QVERIFY2(!expected.isNull(), g.file);
+        if (QString::fromLatin1(g.file) == u"icon.png")
+            expected = kw::artworkIconImage(expected, grab.size(), Qt::white, false);
+        QCOMPARE(expected.size(), grab.size());
+        // Drawn for that ratio, not scaled from another: the same pixels.
+        const int border = QString::fromLatin1(g.file) == u"equation.png" ? int(std::ceil(ratio)) : 0;
+        QVERIFY2(channelDiffMax(grab, expected, border) <= 2, g.file);
+    }
+}
+
+int main(int argc, char** argv) {
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 0; i < argc; ++i)
+            list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    const qsizetype child = args.indexOf(kChildArg);
+    if (child > 0 && child + 1 < args.size()) return childRun(argc, argv, args[child + 1]);
+    QGuiApplication app(argc, argv);
+    TestScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screens.moc"
