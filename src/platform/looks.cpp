@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -67,7 +68,8 @@ void runsRecolor(QTextEdit* edit) {
 class PaletteFollower : public QObject {
 public:
     static void ensure() {
-        static PaletteFollower* follower = nullptr;
+        // One per application object: it goes with the application.
+        static QPointer<PaletteFollower> follower;
         if (follower || !qApp) return;
         follower = new PaletteFollower(qApp);
         qApp->installEventFilter(follower);
@@ -75,7 +77,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) followAll();
+        // Every event of the application passes here: the cheap test first.
+        if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp) followAll();
         return false;
     }
 

@@ -44,8 +44,8 @@ struct FieldColors {
 };
 
 // Background and text of a field look under the given palette: black on the fixed light colours
-// on a light palette; the palette's base (entry) or a shade between base and window (read-only)
-// with the palette's text on a dark one.
+// on a light palette; the palette's base (entry) or window colour (read-only) with the palette's
+// text on a dark one.
 FieldColors fieldColorsGet(FieldLook look, const QPalette& palette);
 
 // Gives the field the look's background and text together, and keeps them in step with the

@@ -15,10 +15,22 @@ namespace kw {
 
 namespace {
 
+struct RatioKey {
+    int number;
+    bool white;
+    qreal ratio;
+    bool operator==(const RatioKey&) const = default;
+};
+
+size_t qHash(const RatioKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.number, k.white, k.ratio);
+}
+
 struct StoreIndex {
     QString root = QStringLiteral(":/store");
     bool built = false;
     QHash<QString, QString> paths; // "<kind>/<number>" -> file path
+    QHash<RatioKey, QImage> drawn;  // pictures drawn for a screen other than the primary
 };
 
 StoreIndex& storeIndex() {
@@ -93,17 +105,6 @@ QImage svgRender(const QString& path, qreal ratio) {
     return svgRender(path, QSize(), ratio);
 }
 
-struct RatioKey {
-    int number;
-    bool white;
-    qreal ratio;
-    bool operator==(const RatioKey&) const = default;
-};
-
-size_t qHash(const RatioKey& k, size_t seed = 0) {
-    return qHashMulti(seed, k.number, k.white, k.ratio);
-}
-
 bool isSvg(const QString& path) {
     return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
 }
@@ -131,6 +132,7 @@ void resourceStoreRootSet(const QString& root) {
     index.root = root;
     index.built = false;
     index.paths.clear();
+    index.drawn.clear();
 }
 
 QString resourcePath(ResourceKind kind, int number) {
@@ -168,7 +170,7 @@ QImage pictureAtRatio(const QImage& picture, qreal ratio) {
     const int number = picture.text(kTextNumber).toInt(&ok);
     if (!ok || !isSvg(resourcePath(ResourceKind::Picture, number))) return picture;
     const RatioKey key{number, picture.text(kTextWhite) == QLatin1String("1"), ratio};
-    static QHash<RatioKey, QImage> drawn;
+    QHash<RatioKey, QImage>& drawn = storeIndex().drawn;
     auto found = drawn.constFind(key);
     if (found != drawn.constEnd()) return found.value();
     const QImage image = pictureLoad(number, key.white, ratio);
