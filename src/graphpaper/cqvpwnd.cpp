@@ -227,6 +227,9 @@ void CQVPWnd::changeEvent(QEvent* event) {
             wndEventMaximize();
         else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
             wndEventRestore();
+    } else if (event->type() == QEvent::PaletteChange && qvpGet()) {
+        // A new desktop palette: the plot's frame is drawn in its bevel colours.
+        draw(true);
     }
 }
 
