@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     app.open();
     // The splash window is the default window; after its second it hands over to the main
     // window, which it reaches only through this function.
-    auto* splash = new wndSplash([] { mainWindowOpen(); });
+    auto* splash = new wndSplash([] { mainWindowOpen(); }, [] { mainWindowWarmUp(); });
     splash->show();
     return app.exec();
 }

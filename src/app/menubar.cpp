@@ -189,6 +189,14 @@ wndGraph* mainWindowOpen() {
     return wnd;
 }
 
+void mainWindowWarmUp() {
+    wndGraph::toolkitWarmUp();
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("&File"))
+        ->addAction(QStringLiteral("&Print Graph..."))
+        ->setShortcuts(QKeySequence::Print);
+}
+
 // building
 
 QMenu* CMenuBarMain::menuNew(QMenu* parent, const char* name, const QString& caption) {

@@ -128,3 +128,7 @@ private:
 
 // Start-up's main window: made on first use with its menu bar, and shown.
 wndGraph* mainWindowOpen();
+// What opening the main window can have ready beforehand without opening it: the toolkit's
+// first-use costs of its controls and of a menu bar (on X11 the first menu bar asks the session
+// bus whether the desktop shows menus itself).
+void mainWindowWarmUp();

@@ -113,8 +113,8 @@ public:
     std::vector<qint32> graphHorListGet(qint32 calculated) const;
     // The variable at position `position` of that list; 0 for a position outside it.
     qint32 gphToVar(qint32 calculated, qint32 position) const;
-    void variableNew(CPicture picture, const QString& name, const QString& unit, qint32 horIdx,
-                     bool constant, const QString& symbol = QString(), double constantValue = 0);
+    void variableNew(CPicture picture, const QString& name, const QString& unit, qint32 horIdx, bool constant,
+                     const QString& symbol = QString(), double constantValue = 0);
     void variablesInit(qint32 calculatedIdx);
     // Fills m_fVal from the fields, with variable `index` replaced by x (-1: none replaced).
     void calcPreflight(qint32 index, double x);

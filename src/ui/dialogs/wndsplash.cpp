@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QTimer>
 
-wndSplash::wndSplash(MainWindowShow mainWindowShow)
+wndSplash::wndSplash(MainWindowShow mainWindowShow, IdleWork idleWork)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
-      m_mainWindowShow(std::move(mainWindowShow)) {
+      m_mainWindowShow(std::move(mainWindowShow)), m_idleWork(std::move(idleWork)) {
     setObjectName(QStringLiteral("wndSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
@@ -67,6 +67,16 @@ void wndSplash::timerClose_Action() {
     mainWindowHandOver();
     close();
     kw::autoQuitSet(true);
+}
+
+void wndSplash::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // Queued, so that the drawing reaches the screen first; run once, and not after the hand-over.
+    if (!m_idleWork) return;
+    QTimer::singleShot(0, this, [this, work = std::move(m_idleWork)] {
+        if (!m_bHandedOver) work();
+    });
+    m_idleWork = nullptr;
 }
 
 void wndSplash::closeEvent(QCloseEvent* event) {

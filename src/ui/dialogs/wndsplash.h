@@ -15,8 +15,11 @@ class wndSplash : public QWidget {
     Q_OBJECT
 public:
     using MainWindowShow = std::function<void()>;
+    using IdleWork = std::function<void()>;
 
-    explicit wndSplash(MainWindowShow mainWindowShow);
+    // idleWork, when given, runs once after the splash window has first been drawn, in the time
+    // the window then only waits.
+    explicit wndSplash(MainWindowShow mainWindowShow, IdleWork idleWork = {});
     ~wndSplash() override;
 
     static constexpr int kCloseMs = 1000;
@@ -28,6 +31,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ctrlsCreate();
@@ -40,5 +44,6 @@ private:
     QTimer* timerClose = nullptr;
 
     MainWindowShow m_mainWindowShow;
+    IdleWork m_idleWork;
     bool m_bHandedOver = false;
 };

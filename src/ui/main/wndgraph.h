@@ -38,6 +38,9 @@ public:
     // The one main window, made and opened on first use. It deletes itself when closed; after
     // that instanceGet(false) gives null and instanceGet() opens a new one.
     static wndGraph* instanceGet(bool create = true);
+    // Makes the toolkit ready for the window's controls without making any of them (the
+    // start-up runs it while the splash window idles, so that opening takes less of a frame).
+    static void toolkitWarmUp();
 
     // controls
     QLabel* lblPMList(int i) const { return m_lblPMList.at(i); }

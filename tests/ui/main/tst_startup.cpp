@@ -4,6 +4,7 @@
 #include "ui/dialogs/wndsplash.h"
 #include "ui/main/wndgraph.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -33,6 +34,8 @@ private slots:
     void splashLayout();
     void handOverAfterItsSecond();
     void closingSplashEarlyHandsOverAtOnce();
+    void idleWorkOnceWhileTheSplashWaits();
+    void warmUpLeavesNothingBehind();
     // Runs the application's event loop; last, so no other test runs after it has quit.
     void programEndsWithTheMainWindow();
 };
@@ -83,6 +86,43 @@ void TestStartup::closingSplashEarlyHandsOverAtOnce() {
     QVERIFY(kw::autoQuitGet());
     QTest::qWait(1);
     QVERIFY(!splash);
+}
+
+// The idle work runs once, after the splash has been drawn and before the main window exists;
+// a splash closed before that hands over without it.
+void TestStartup::idleWorkOnceWhileTheSplashWaits() {
+    int runs = 0;
+    bool mainExisted = false;
+    QPointer<wndSplash> splash = new wndSplash(mainWindowShow, [&] {
+        ++runs;
+        mainExisted = wndGraph::instanceGet(false) != nullptr;
+    });
+    QCOMPARE(runs, 0);
+    splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QTRY_COMPARE(runs, 1);
+    QVERIFY(!mainExisted);
+    splash->repaint();
+    QTest::qWait(20);
+    QCOMPARE(runs, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!splash, 5000);
+    QCOMPARE(runs, 1);
+    mainWindowDispose();
+
+    splash = new wndSplash(mainWindowShow, [&] { ++runs; });
+    splash->show();
+    splash->repaint();
+    QVERIFY(splash->close());
+    QTest::qWait(20);
+    QCOMPARE(runs, 1);
+}
+
+// The warm-up makes no window and leaves no control: what opens afterwards is the same window.
+void TestStartup::warmUpLeavesNothingBehind() {
+    const int before = int(QApplication::allWidgets().size());
+    wndGraph::toolkitWarmUp();
+    QCOMPARE(int(QApplication::allWidgets().size()), before);
+    QVERIFY(!wndGraph::instanceGet(false));
 }
 
 void TestStartup::programEndsWithTheMainWindow() {

@@ -177,7 +177,8 @@ void TestWndGraph::equationPicturesRenderedWhenFirstShown() {
     };
     QCOMPARE(rendered(), QStringList{QStringLiteral("equ_displacement_d")});
     conceptChoose(kTopic1, kAverageVelocity);
-    QCOMPARE(rendered(), QStringList({QStringLiteral("equ_displacement_d"), QStringLiteral("equ_average_velocity_v")}));
+    QCOMPARE(rendered(),
+             QStringList({QStringLiteral("equ_displacement_d"), QStringLiteral("equ_average_velocity_v")}));
     radioClick(row(kTopic1, kAverageVelocity, 0)->m_rb);
     QCOMPARE(rendered().size(), 3);
     QCOMPARE(m_wnd->canvasEquation->pictureGet(), *res::equ_average_velocity_xi());
