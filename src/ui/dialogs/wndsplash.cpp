@@ -1,13 +1,25 @@
 #include "ui/dialogs/wndsplash.h"
 
 #include "model/resources.h"
+#include "platform/accessible.h"
 #include "platform/appcontrol.h"
 #include "platform/versioninfo.h"
 #include "ui/dialogs/wndabout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QTimer>
+
+namespace {
+
+// A borderless window made from a plain widget would reach screen readers as an unnamed filler.
+const bool kAccessibleRole = [] {
+    kw::accessibleRoleRegister(wndSplash::staticMetaObject, QAccessible::Window);
+    return true;
+}();
+
+} // namespace
 
 wndSplash::wndSplash(MainWindowShow mainWindowShow, IdleWork idleWork)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
@@ -52,7 +64,16 @@ void wndSplash::wndLayout() {
     canvasTitle->setGeometry(20, canvasIcon->y() + canvasIcon->height(), titleWidth, 62);
     lblVersion->setGeometry(20, canvasTitle->y() + canvasTitle->height(), titleWidth, 20);
     lblVersion->setText(QStringLiteral("Version ") + kw::shortVersionString());
+    accessibleNamesSet();
     setFixedSize(titleWidth + 40, canvasIcon->height() + canvasTitle->height() + lblVersion->height() + 40);
+}
+
+void wndSplash::accessibleNamesSet() {
+    const QString product = QApplication::applicationDisplayName();
+    setAccessibleName(product);
+    setAccessibleDescription(lblVersion->text());
+    canvasIcon->setAccessibleName(product + QStringLiteral(" artwork"));
+    canvasTitle->setAccessibleName(product);
 }
 
 void wndSplash::mainWindowHandOver() {

@@ -36,6 +36,8 @@ protected:
 private:
     void ctrlsCreate();
     void wndLayout();
+    // What a screen reader says of the window and its pictures: the product and its version.
+    void accessibleNamesSet();
     void mainWindowHandOver();
 
     QWidget* canvasIcon = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/dialogs/wndsplash.h"
 #include "ui/main/wndgraph.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -54,6 +55,17 @@ void TestStartup::splashLayout() {
     QCOMPARE(lblVersion->geometry(), QRect(20, 317, 321, 20));
     QCOMPARE(lblVersion->text(), QStringLiteral("Version ") + kw::shortVersionString());
     QVERIFY(lblVersion->alignment() & Qt::AlignHCenter);
+    // A screen reader meets a named window with named pictures, not an unnamed filler.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(splash.data());
+    QCOMPARE(window->role(), QAccessible::Window);
+    const QString product = QApplication::applicationDisplayName();
+    QVERIFY(!product.isEmpty());
+    QCOMPARE(window->text(QAccessible::Name), product);
+    QCOMPARE(window->text(QAccessible::Description), lblVersion->text());
+    QAccessibleInterface* artwork =
+        QAccessible::queryAccessibleInterface(splash->findChild<QWidget*>("canvasIcon"));
+    QCOMPARE(artwork->role(), QAccessible::Graphic);
+    QCOMPARE(artwork->text(QAccessible::Name), product + QStringLiteral(" artwork"));
     // The artwork is on it: the middle of the program artwork is not the white background.
     const QImage shot = splash->grab().toImage();
     const qreal r = shot.devicePixelRatio();
