@@ -38,12 +38,20 @@ bool CCanvas::event(QEvent* event) {
         emit keyOverride(key);
         if (key->isAccepted()) return true;
     }
-    // Moved to a screen of another pixel density: the store's picture is drawn again for it.
-    if (event->type() == QEvent::ScreenChangeInternal && !m_pictureStored.isNull()) {
-        m_picture = kw::pictureAtRatio(m_pictureStored, devicePixelRatioF());
-        update();
-    }
+    if (event->type() == QEvent::ScreenChangeInternal) screenChanged();
     return QWidget::event(event);
+}
+
+void CCanvas::screenChanged() {
+    // Moved to a screen of another pixel density: the store's picture is drawn again for it, the
+    // program's own by its owner.
+    const qreal ratio = devicePixelRatioF();
+    if (!m_pictureStored.isNull()) {
+        m_picture = kw::pictureAtRatio(m_pictureStored, ratio);
+        update();
+    } else if (!m_picture.isNull() && !qFuzzyCompare(m_picture.devicePixelRatio(), ratio)) {
+        emit screenRatioChanged();
+    }
 }
 
 void CCanvas::pictureSet(const QImage& picture) {
@@ -62,17 +70,15 @@ void CCanvas::paintEvent(QPaintEvent* event) {
     ++m_nPaintCount;
     QPainter g(this);
     // Only the parts asked for, each as a plain copy: most repaints of the plot cover a few
-    // strips of it.
-    // A picture of another ratio than 1 is drawn at its logical size: the parts asked for are
-    // taken from its device pixels.
-    const qreal ratio = m_picture.devicePixelRatio();
+    // strips of it. A picture of another ratio than 1 is drawn whole at its logical size, one
+    // device pixel to one, and the painter's clip keeps to the parts asked for: cut into parts
+    // at a ratio such as 1.25, each part would be rounded to device pixels on its own.
     if (!m_picture.isNull()) {
-        for (const QRect& r : event->region()) {
-            if (ratio == 1)
+        if (m_picture.devicePixelRatio() == 1) {
+            for (const QRect& r : event->region())
                 g.drawImage(r.topLeft(), m_picture, r);
-            else
-                g.drawImage(QPointF(r.topLeft()), m_picture,
-                            QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+        } else {
+            g.drawImage(QPointF(0, 0), m_picture);
         }
     }
     const int w = width();

@@ -26,7 +26,8 @@ public:
 
     // The picture shown; a null picture shows nothing (the canvas background). A picture of the
     // resource store is shown drawn for the canvas's screen, and drawn again when the canvas
-    // moves to a screen of another pixel density.
+    // moves to a screen of another pixel density. A picture the program made (the plot) is
+    // shown as it is; a picture of another ratio than 1 at its logical size.
     void pictureSet(const QImage& picture);
     // The picture shown, of which only the changed region differs from the one shown before.
     void pictureSet(const QImage& picture, const QRegion& changed);
@@ -60,6 +61,9 @@ signals:
     void keyOverride(QKeyEvent* event);
     void gotFocus();
     void lostFocus();
+    // The canvas moved to a screen of another pixel density than the program's picture it
+    // shows was made for: its owner draws it again for this screen.
+    void screenRatioChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -73,6 +77,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void screenChanged();
+
     QImage m_picture;
     // The store's picture behind m_picture, kept to draw it for another screen; null for a
     // picture made by the program (the plot), which its owner keeps at the right ratio itself.

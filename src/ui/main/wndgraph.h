@@ -174,6 +174,8 @@ public:
     void canvasPlot_MouseDrag(QPoint pos);
     void canvasPlot_MouseUp(QPoint pos);
     void canvasPlot_MouseEnter();
+    // The plot's canvas moved to a screen of another pixel density: the plot is drawn for it.
+    void canvasPlot_ScreenChange();
     void sbHor_Open();
     void sbVer_Open();
     void sbHor_ValueChanged(int value);
@@ -246,6 +248,14 @@ private:
     std::vector<CQVRealPoint> m_ptMarked;
     bool m_bPlotPass = false;
     void dotTargetOpen(CQVP& qvp);
+    // The plot of a pass handed to its canvas (see plotScreenPictureGet).
+    void plotPresent(CQVP& qvp);
+    // On a screen of another ratio than 1, the picture the plot is drawn into for that screen,
+    // sized and ready; null on a screen of ratio 1, or when so large a picture cannot be made.
+    QImage* plotScreenPictureGet(const CQVP& qvp);
+    // The plot drawn for the canvas's screen, at its pixel density: null while the canvas shows
+    // the graph paper's own picture.
+    QImage m_picPlotScreen;
     // One pass of the plot, onto the picture or through an OntoPass's painter: the paper, the
     // current concept's curves and marked points, then labels, numbers and frame.
     void plotRender(CQVP& qvp);

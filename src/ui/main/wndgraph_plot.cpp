@@ -51,6 +51,26 @@ QRect lineBounds(qint32 x1, qint32 y1, qint32 x2, qint32 y2) {
     return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1));
 }
 
+// The largest plot drawn for a screen of another ratio than 1: 32768 device pixels a side and
+// 2^26 in all (256 MiB). A larger canvas shows the graph paper's own picture, which the screen
+// scales.
+constexpr qint64 kMaxScreenPictureSide = 32768;
+constexpr qint64 kMaxScreenPicturePixels = qint64(1) << 26;
+
+// The device pixels a canvas of the given logical size covers at ratio; empty when there are
+// none or too many.
+QSize screenPictureSize(QSize logical, qreal ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio)) return {};
+    // The canvas's last device pixel may be covered only in part; a product such as 170 x 1.1
+    // that lands a hair above a whole number is that number.
+    const auto side = [ratio](int v) { return std::ceil(double(v) * ratio - 1e-6); };
+    const double w = side(logical.width()), h = side(logical.height());
+    if (!(w >= 1 && h >= 1) || w > kMaxScreenPictureSide || h > kMaxScreenPictureSide ||
+        w * h > double(kMaxScreenPicturePixels))
+        return {};
+    return QSize(int(w), int(h));
+}
+
 struct ToolbarButton {
     const char* helpTag;
     const QImage* (*icon)();
@@ -91,11 +111,56 @@ void wndGraph::draw(bool present) {
         plotRender(*qvp);
         qvp->surfaceEnd();
         if (present) {
-            canvasPlot->pictureSet(std::as_const(*qvp).pictureGet(), qvp->changedRegionGet());
+            plotPresent(*qvp);
             canvasPlot->accessibleDescriptionChangedNotify();
         }
     }
     CQVPWnd::draw(present);
+}
+
+void wndGraph::plotPresent(CQVP& qvp) {
+    // On a screen of ratio 1 the canvas shows the graph paper's own picture, repainting only what
+    // changed. On any other, the same plot is drawn again through the vector route at the
+    // screen's pixel density: the world-to-pixel mapping stays in logical pixels, only the
+    // picture under it gains device pixels. The graph paper's picture stays what copy, export
+    // and print use.
+    if (QImage* screen = plotScreenPictureGet(qvp)) {
+        {
+            QPainter g(screen);
+            drawOnto(g);
+        }
+        canvasPlot->pictureSet(*screen, QRegion(canvasPlot->rect()));
+        return;
+    }
+    // After a picture of another ratio, all of the canvas changes.
+    const QRegion changed = m_picPlotScreen.isNull() ? qvp.changedRegionGet() : QRegion(canvasPlot->rect());
+    m_picPlotScreen = QImage();
+    canvasPlot->pictureSet(std::as_const(qvp).pictureGet(), changed);
+}
+
+QImage* wndGraph::plotScreenPictureGet(const CQVP& qvp) {
+    const qreal ratio = canvasPlot->devicePixelRatioF();
+    if (ratio == 1) return nullptr;
+    const QSize size = screenPictureSize(qvp.canvasSizeGet(), ratio);
+    if (size.isEmpty()) return nullptr;
+    if (m_picPlotScreen.size() != size || m_picPlotScreen.devicePixelRatio() != ratio) {
+        const QImage& logical = std::as_const(qvp).pictureGet();
+        QImage screen(size, logical.format());
+        if (screen.isNull()) return nullptr;
+        screen.setDevicePixelRatio(ratio);
+        // The route scales its painter by the device's resolution over the graph paper's: the
+        // same, so only the ratio scales it.
+        screen.setDotsPerMeterX(logical.dotsPerMeterX());
+        screen.setDotsPerMeterY(logical.dotsPerMeterY());
+        // A fraction of a device pixel right of and below the canvas is never drawn.
+        screen.fill(Qt::white);
+        m_picPlotScreen = std::move(screen);
+    }
+    return &m_picPlotScreen;
+}
+
+void wndGraph::canvasPlot_ScreenChange() {
+    if (m_bGraphVisible) draw(true);
 }
 
 void wndGraph::drawOnto(QPainter& g) {

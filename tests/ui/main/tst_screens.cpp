@@ -1,7 +1,9 @@
 // Pictures at every screen density: each row runs this program again with a scale factor (which
 // must be set before the application object exists), grabs what the windows show there and
-// compares it with the store's picture drawn at that device pixel ratio.
+// compares it with the store's picture drawn at that device pixel ratio, and the plot with the
+// plot drawn at that ratio.
 
+#include "graphpaper/cqvp.h"
 #include "graphpaper/cqvpapp.h"
 #include "model/resources.h"
 #include "platform/artworkicon.h"
@@ -10,7 +12,9 @@
 #include "ui/main/ccanvas.h"
 #include "ui/main/wndgraph.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -32,13 +36,37 @@ bool grabSave(QWidget* w, const QImage& shown, const QString& path) {
     return grab.save(path, "PNG");
 }
 
-// The child: the main window and the About window as they come up at this scale factor. With a
-// second screen configured, the main window is then moved onto it, and the grab is taken there.
+// The plot as its canvas shows it, the plot the vector route draws at the canvas's pixel ratio,
+// and the graph paper's own picture (in logical pixels).
+bool plotSave(wndGraph& wnd, const QString& dir) {
+    const CQVP* qvp = wnd.qvpGet();
+    if (!qvp || !qvp->pictureValid()) return false;
+    const QImage& logical = qvp->pictureGet();
+    const qreal ratio = wnd.canvasPlot->devicePixelRatioF();
+    QImage onto((QSizeF(logical.size()) * ratio).toSize(), QImage::Format_RGB32);
+    onto.setDevicePixelRatio(ratio);
+    onto.fill(Qt::white);
+    {
+        QPainter g(&onto);
+        wnd.drawOnto(g);
+    }
+    return wnd.canvasPlot->grab().save(dir + QStringLiteral("/plot.png"), "PNG") &&
+           onto.save(dir + QStringLiteral("/plotonto.png"), "PNG") &&
+           logical.save(dir + QStringLiteral("/plotlogical.png"), "PNG");
+}
+
+// The child: the main window, its graph shown, and the About window as they come up at this
+// scale factor. With a second screen configured, the main window is then moved onto it, and the
+// grabs are taken there.
 int childRun(int argc, char** argv, const QString& dir) {
     CQVPApp app(argc, argv);
     wndGraph wnd;
     wnd.show();
     if (!QTest::qWaitForWindowExposed(&wnd)) return 2;
+    wnd.bbShowGraph->click();
+    // The focus ring is not part of the plot.
+    wnd.pmList(1)->setFocus();
+    QTest::qWait(20);
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() > 1) {
         wnd.windowHandle()->setScreen(screens.last());
@@ -47,6 +75,7 @@ int childRun(int argc, char** argv, const QString& dir) {
     }
     const CCanvas* eq = wnd.canvasEquation;
     bool ok = grabSave(wnd.canvasEquation, eq->pictureGet(), dir + QStringLiteral("/equation.png"));
+    ok = ok && plotSave(wnd, dir);
     wndAbout* about = wndAbout::showInstance(&wnd);
     if (screens.size() > 1) about->windowHandle()->setScreen(screens.last());
     if (!QTest::qWaitForWindowExposed(about)) return 2;
@@ -77,6 +106,20 @@ int channelDiffMax(const QImage& a, const QImage& b, int border) {
     return worst;
 }
 
+// Pixels of two images of one size that differ by more than a few levels in some channel.
+qint64 pixelsDifferent(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 n = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            n += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                           std::abs(qBlue(p) - qBlue(q))}) > 24;
+        }
+    return n;
+}
+
 // Two screens side by side for the offscreen platform: the first at ratio 1, the second at 2.
 QString twoScreensConfig(const QString& dir) {
     const QString path = dir + QStringLiteral("/screens.json");
@@ -97,6 +140,10 @@ class TestScreens : public QObject {
 private slots:
     void picturesAtScreenRatio_data();
     void picturesAtScreenRatio();
+
+private:
+    // The plot shown at the ratio: checked on the child's three pictures of it (see plotSave).
+    void plotCompare(const QTemporaryDir& dir, qreal ratio);
 };
 
 void TestScreens::picturesAtScreenRatio_data() {
@@ -147,6 +194,32 @@ void TestScreens::picturesAtScreenRatio() {
         // Drawn for that ratio, not scaled from another: the same pixels.
         const int border = QString::fromLatin1(g.file) == u"equation.png" ? int(std::ceil(ratio)) : 0;
         QVERIFY2(channelDiffMax(grab, expected, border) <= 2, g.file);
+    }
+    plotCompare(dir, ratio);
+}
+
+void TestScreens::plotCompare(const QTemporaryDir& dir, qreal ratio) {
+    const QImage grab(dir.filePath(QStringLiteral("plot.png")));
+    const QImage onto(dir.filePath(QStringLiteral("plotonto.png")));
+    const QImage logical(dir.filePath(QStringLiteral("plotlogical.png")));
+    QVERIFY(!grab.isNull() && !onto.isNull() && !logical.isNull());
+    // The whole plot at its logical size, in the screen's pixels.
+    QCOMPARE(grab.size(), (QSizeF(logical.size()) * ratio).toSize());
+    if (ratio == 1) {
+        // The graph paper's own picture, pixel for pixel.
+        QCOMPARE(grab.convertToFormat(QImage::Format_RGB32), logical.convertToFormat(QImage::Format_RGB32));
+        return;
+    }
+    // Drawn at the screen's ratio: the plot the vector route makes there ...
+    QCOMPARE(onto.size(), grab.size());
+    QCOMPARE(channelDiffMax(grab, onto, 0), 0);
+    // ... with detail finer than a logical pixel (the letters and numbers, the marked point's
+    // disc), not the logical picture scaled up, sharp or smoothed.
+    const qint64 detail = grab.width() * grab.height() / 200;
+    for (const Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
+        const QImage scaled = logical.scaled(grab.size(), Qt::IgnoreAspectRatio, mode);
+        const qint64 differ = pixelsDifferent(grab, scaled);
+        QVERIFY2(differ > detail, qPrintable(QString::number(differ)));
     }
 }
 
