@@ -1,6 +1,9 @@
 // One drawing pass of the graph paper as the main window makes it (drawPre + drawPost, the
 // surface closed, the picture handed to the canvas that shows it), against the floor of
-// writing every byte of a picture of the same size once with memset.
+// writing every byte of a picture of the same size once with memset. On a screen of pixel ratio 2
+// the window draws the same pass again through the vector route into the canvas's device pixels:
+// that pass for the 1920 x 1080 canvas (3840 x 2160 device pixels), against the floor of the
+// device size.
 //
 //   bench_drawing [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
 
@@ -9,6 +12,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +77,25 @@ void BM_ScrollAndDrawDenseGrid(benchmark::State& state) {
     drawPass(state, kDense, Ending::Shown, true);
 }
 
+// The pass drawn for a screen of ratio 2: a painter on a picture of twice the canvas's size in
+// each direction, scaled by the ratio, through the vector route.
+void BM_DrawPassAtRatio2(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    auto qvp = paper(w, h, 0);
+    QImage screen(2 * w, 2 * h, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        QPainter g(&screen);
+        const CQVP::OntoPass onto(*qvp, g);
+        qvp->drawPre();
+        qvp->drawPost();
+        benchmark::DoNotOptimize(screen.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * screen.sizeInBytes());
+    kwbench::floorRatioCount(state, screen.width(), screen.height());
+}
+
 void BM_MemsetFloor(benchmark::State& state) {
     kwbench::memsetFloor(state, int(state.range(0)), int(state.range(1)));
 }
@@ -84,11 +107,13 @@ void sizes(benchmark::internal::Benchmark* b) {
 } // namespace
 
 BENCHMARK(BM_MemsetFloor)->Apply(sizes);
+BENCHMARK(BM_MemsetFloor)->Apply(kwbench::deviceSizeAtRatio2);
 BENCHMARK(BM_DrawPass)->Apply(sizes);
 BENCHMARK(BM_DrawPassShown)->Apply(sizes);
 BENCHMARK(BM_DrawPassDenseGrid)->Apply(sizes);
 BENCHMARK(BM_ScrollAndDraw)->Apply(sizes);
 BENCHMARK(BM_ScrollAndDrawDenseGrid)->Apply(sizes);
+BENCHMARK(BM_DrawPassAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 
 int main(int argc, char** argv) {
     // Fonts and the palette need the GUI application; no window is shown.

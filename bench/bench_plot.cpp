@@ -7,7 +7,9 @@
 //     the right and left arrow keys, one arrow click of the horizontal scroll bar (1 %), and one
 //     of the six frames of the zoom animation;
 // at the default window size (canvas 666 x 170) and with a 1920 x 1080 canvas, against the floor
-// of writing every byte of a picture of the canvas's size once with memset.
+// of writing every byte of a picture of the canvas's size once with memset. The keystroke, the
+// drag step and the zoom frame also run with the 1920 x 1080 canvas on a screen of pixel ratio 2
+// (the plot drawn into 3840 x 2160 device pixels), against the floor of that device size.
 //
 //   bench_plot [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
 
@@ -21,11 +23,15 @@
 #include "ui/main/wndgraph.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +40,15 @@
 namespace {
 
 // The main window with the graph shown and its canvas at the given size (0 x 0: the window's
-// default size with the graph shown).
-std::unique_ptr<wndGraph> windowOpen(int canvasW, int canvasH) {
+// default size with the graph shown), on the screen of the given pixel ratio (see main).
+std::unique_ptr<wndGraph> windowOpen(int canvasW, int canvasH, qreal ratio = 1) {
     auto wnd = std::make_unique<wndGraph>();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (ratio == 1 || screen->devicePixelRatio() != ratio) continue;
+        wnd->windowHandle()->setScreen(screen);
+        wnd->move(screen->geometry().topLeft() + QPoint(20, 20));
+        break;
+    }
     wnd->bbShowGraph->click();
     if (canvasW > 0)
         wnd->wndSizeSet(canvasW + 28 + wnd->sbVer->width(),
@@ -56,10 +68,21 @@ bool conceptChoose(wndGraph& wnd, const QString& title) {
     return false;
 }
 
+// The window is on a screen of that ratio; false (and the benchmark skipped) when there is none.
+bool ratioReached(benchmark::State& state, const wndGraph& wnd, qreal ratio) {
+    if (wnd.canvasPlot->devicePixelRatioF() == ratio) return true;
+    state.SkipWithError("no screen of that pixel ratio");
+    return false;
+}
+
 void canvasCounters(benchmark::State& state, const wndGraph& wnd, int paintsBefore) {
     state.counters["canvas_w"] = wnd.canvasPlot->width();
     state.counters["canvas_h"] = wnd.canvasPlot->height();
-    kwbench::floorRatioCount(state, wnd.canvasPlot->width(), wnd.canvasPlot->height());
+    // Against the floor of the device pixels the plot is drawn into.
+    const qreal ratio = wnd.canvasPlot->devicePixelRatioF();
+    state.counters["ratio"] = ratio;
+    kwbench::floorRatioCount(state, int(wnd.canvasPlot->width() * ratio),
+                             int(wnd.canvasPlot->height() * ratio));
     // One repaint of the canvas per step shows the step reached the screen.
     state.counters["paints_per_step"] = benchmark::Counter(
         double(wnd.canvasPlot->paintCountGet() - paintsBefore) / double(state.iterations()));
@@ -68,8 +91,9 @@ void canvasCounters(benchmark::State& state, const wndGraph& wnd, int paintsBefo
 // Typing into an entered field: the text alternates between two values, so every keystroke
 // changes the result. fieldRow is the entered variable's row.
 void keystroke(benchmark::State& state, const QString& title, int calculatedRow, int fieldRow,
-               const QString& a, const QString& b) {
-    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+               const QString& a, const QString& b, qreal ratio = 1) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)), ratio);
+    if (!ratioReached(state, *wnd, ratio)) return;
     if (!title.isEmpty() && !conceptChoose(*wnd, title)) {
         state.SkipWithError("concept not found");
         return;
@@ -91,6 +115,9 @@ void keystroke(benchmark::State& state, const QString& title, int calculatedRow,
 // Displacement: d = xf - xi, typing into xf (a line of 666 or 1920 dots and one marked point).
 void BM_Keystroke(benchmark::State& state) {
     keystroke(state, QString(), 2, 1, QStringLiteral("12"), QStringLiteral("7"));
+}
+void BM_KeystrokeAtRatio2(benchmark::State& state) {
+    keystroke(state, QString(), 2, 1, QStringLiteral("12"), QStringLiteral("7"), 2);
 }
 
 // Uniform acceleration's elapsed time from vi, a and d (d = 10 m): two roots, two curves and two
@@ -119,8 +146,9 @@ void BM_KeystrokeGraphHidden(benchmark::State& state) {
 }
 
 // One mouse-drag event of a drag in progress: the plot follows the mouse by a few pixels.
-void BM_DragStep(benchmark::State& state) {
-    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+void dragStep(benchmark::State& state, qreal ratio) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)), ratio);
+    if (!ratioReached(state, *wnd, ratio)) return;
     const QPoint centre(wnd->canvasPlot->width() / 2, wnd->canvasPlot->height() / 2);
     wnd->canvasPlot_MouseDown(centre);
     bool odd = false;
@@ -131,6 +159,12 @@ void BM_DragStep(benchmark::State& state) {
     }
     wnd->canvasPlot_MouseUp(centre);
     canvasCounters(state, *wnd, paints);
+}
+void BM_DragStep(benchmark::State& state) {
+    dragStep(state, 1);
+}
+void BM_DragStepAtRatio2(benchmark::State& state) {
+    dragStep(state, 2);
 }
 
 // One press of the right or left arrow key in the focused plot (1 % of the visible width).
@@ -159,8 +193,9 @@ void BM_ScrollBarStep(benchmark::State& state) {
 }
 
 // One frame of the zoom animation: a sixth of a Zoom In or a Zoom Out, drawn and shown.
-void BM_ZoomFrame(benchmark::State& state) {
-    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+void zoomFrame(benchmark::State& state, qreal ratio) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)), ratio);
+    if (!ratioReached(state, *wnd, ratio)) return;
     bool odd = false;
     const int paints = wnd->canvasPlot->paintCountGet();
     for (auto _ : state) {
@@ -169,6 +204,12 @@ void BM_ZoomFrame(benchmark::State& state) {
         odd = !odd;
     }
     canvasCounters(state, *wnd, paints);
+}
+void BM_ZoomFrame(benchmark::State& state) {
+    zoomFrame(state, 1);
+}
+void BM_ZoomFrameAtRatio2(benchmark::State& state) {
+    zoomFrame(state, 2);
 }
 
 void BM_MemsetFloor(benchmark::State& state) {
@@ -182,6 +223,18 @@ void sizes(benchmark::internal::Benchmark* b) {
     kwbench::canvasSizes(b, 0, 0);
 }
 
+// Two screens for the offscreen platform, one of ratio 1 (where the windows open) and one of
+// ratio 2, each large enough for the full HD canvas's window. Returns the platform to use.
+QByteArray twoScreensPlatform(const QTemporaryDir& dir) {
+    QFile f(dir.filePath(QStringLiteral("screens.json")));
+    if (!f.open(QIODevice::WriteOnly)) return "offscreen";
+    f.write(R"({"screens": [
+        {"name": "one", "x": 0, "y": 0, "width": 4000, "height": 3000, "logicalDpi": 96, "dpr": 1},
+        {"name": "two", "x": 4000, "y": 0, "width": 4000, "height": 3000, "logicalDpi": 96, "dpr": 2}
+    ]})");
+    return "offscreen:configfile=" + QFile::encodeName(f.fileName());
+}
+
 } // namespace
 
 BENCHMARK(BM_MemsetFloor)->Apply(sizes);
@@ -192,9 +245,14 @@ BENCHMARK(BM_DragStep)->Apply(sizes);
 BENCHMARK(BM_ArrowKeyStep)->Apply(sizes);
 BENCHMARK(BM_ScrollBarStep)->Apply(sizes);
 BENCHMARK(BM_ZoomFrame)->Apply(sizes);
+BENCHMARK(BM_MemsetFloor)->Apply(kwbench::deviceSizeAtRatio2);
+BENCHMARK(BM_KeystrokeAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
+BENCHMARK(BM_DragStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
+BENCHMARK(BM_ZoomFrameAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir dir;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", twoScreensPlatform(dir));
     App app(argc, argv);
     app.open();
     benchmark::Initialize(&argc, argv);

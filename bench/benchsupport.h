@@ -47,11 +47,24 @@ inline void floorRatioCount(benchmark::State& state, int w, int h) {
         memsetFloorSeconds(w, h), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The default canvas (w x h) and full HD, in microseconds, medians of 9 repetitions.
-inline void canvasSizes(benchmark::internal::Benchmark* b, int w, int h) {
-    b->ArgNames({"canvas_w", "canvas_h"});
-    b->Args({w, h})->Args({1920, 1080});
+// One canvas of w x h, in microseconds, medians of 9 repetitions.
+inline void canvasSize(benchmark::internal::Benchmark* b, int w, int h) {
+    b->ArgNames({"canvas_w", "canvas_h"})->Args({w, h});
     b->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
+// The default canvas (w x h) and full HD.
+inline void canvasSizes(benchmark::internal::Benchmark* b, int w, int h) {
+    canvasSize(b, w, h);
+    b->Args({1920, 1080});
+}
+
+// Full HD on a screen of pixel ratio 2, and the floor's size there: its 3840 x 2160 device pixels.
+inline void canvasSizeAtRatio2(benchmark::internal::Benchmark* b) {
+    canvasSize(b, 1920, 1080);
+}
+inline void deviceSizeAtRatio2(benchmark::internal::Benchmark* b) {
+    canvasSize(b, 3840, 2160);
 }
 
 } // namespace kwbench
