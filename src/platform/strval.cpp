@@ -13,6 +13,12 @@ QString Str(double value) {
     if (std::isinf(value)) return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
     if (value == 0) return QStringLiteral("0");
 
+    // Rounded to 15 digits, the few doubles above the largest 15-digit number a double holds
+    // would be written as 1.79769313486232e308, which is out of range: they are written as that
+    // number, so that every finite value reads back finite.
+    constexpr double kLargest15 = 1.79769313486231e308;
+    if (std::fabs(value) > kLargest15) value = std::copysign(kLargest15, value);
+
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.15g", value);
     // "1e+20" reads better as "1e20", "1e-07" as "1e-7".

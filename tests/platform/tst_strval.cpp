@@ -75,7 +75,12 @@ private slots:
         QTest::newRow("small exponent") << 1e-7 << "1e-7";
         QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
         QTest::newRow("sixteen digits rounded") << 1234567890123456.0 << "1.23456789012346e15";
-        QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.79769313486232e308";
+        // Rounded to 15 digits it would be 1.79769313486232e308, past the largest double.
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.79769313486231e308";
+        QTest::newRow("largest negative double")
+            << -std::numeric_limits<double>::max() << "-1.79769313486231e308";
+        QTest::newRow("smallest denormal")
+            << std::numeric_limits<double>::denorm_min() << "4.94065645841247e-324";
         QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "inf";
         QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "-inf";
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "nan";
@@ -84,6 +89,32 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, expected);
         QCOMPARE(Str(value), expected);
+    }
+
+    // Every finite value is written as a text that reads back finite, within the 15 digits, and
+    // that a second round leaves as it is; the extremes of the range are where that breaks.
+    void finiteReadsBackFinite_data() {
+        QTest::addColumn<double>("value");
+        using L = std::numeric_limits<double>;
+        const double top = L::max();
+        QTest::newRow("largest") << top;
+        QTest::newRow("largest negative") << -top;
+        QTest::newRow("one below the largest") << std::nextafter(top, 0.0);
+        QTest::newRow("just past the last 15-digit number") << 1.797693134862315e308;
+        QTest::newRow("the last 15-digit number") << 1.79769313486231e308;
+        QTest::newRow("just below it") << 1.7976931348623e308;
+        QTest::newRow("smallest normal") << L::min();
+        QTest::newRow("smallest denormal") << L::denorm_min();
+        QTest::newRow("a denormal") << -1e-320;
+        QTest::newRow("ordinary") << 6.6742e-11;
+    }
+    void finiteReadsBackFinite() {
+        QFETCH(double, value);
+        const QString text = Str(value);
+        const double back = Val(text);
+        QVERIFY2(std::isfinite(back), qPrintable(text));
+        QVERIFY2(std::fabs(back - value) <= 1e-14 * std::fabs(value), qPrintable(text));
+        QCOMPARE(Str(back), text);
     }
 
     // Anything typed with up to 15 significant digits survives Val then Str unchanged.
