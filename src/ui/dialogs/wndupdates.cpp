@@ -4,6 +4,9 @@
 #include "graphpaper/qvutils.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -16,9 +19,13 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+
+#include <unistd.h>
 
 namespace {
 
+// The name earlier versions gave the download in their private folder.
 const QString kFileName = QStringLiteral("versioncheck.xml");
 
 // The indeterminate busy indicator: twelve spokes with a bright head turning round while shown.
@@ -149,10 +156,6 @@ void wndUpdates::windowOpen(QWidget* over) {
     setGeometry(left, top, w, h);
 }
 
-QString wndUpdates::downloadPathGet() const {
-    return m_dirWork.isValid() ? m_dirWork.filePath(kFileName) : QString();
-}
-
 QString wndUpdates::siteNameGet() const {
     return CQVPApp::websiteShortNameGet();
 }
@@ -163,8 +166,8 @@ void wndUpdates::checkStart() {
     // Only a web address: the check must never read a local or built-in file instead.
     const bool web =
         url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-    m_fileDownload.setFileName(downloadPathGet());
-    if (!web || !m_dirWork.isValid() || !m_fileDownload.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    staleFoldersClear();
+    if (!web) {
         httpUpdates_Error();
         return;
     }
@@ -195,12 +198,7 @@ void wndUpdates::httpUpdates_ReceiveProgress() {
         httpUpdates_TooLarge();
         return;
     }
-    if (m_fileDownload.write(data) != data.size()) {
-        // A download that cannot be stored is a failed transfer.
-        m_fileDownload.close();
-        m_reply->abort();
-        return;
-    }
+    m_download += data;
     lblUpdates->setText(QStringLiteral("Receiving data from ") + siteNameGet());
 }
 
@@ -217,11 +215,10 @@ void wndUpdates::httpUpdates_Finished() {
     m_reply = nullptr;
     reply->disconnect(this);
     reply->deleteLater();
-    m_fileDownload.close();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_bTooLarge) {
-        downloadRead();
+        downloadTake();
         checkEnd(QStringLiteral("Error downloading from ") + siteNameGet());
     } else if (status >= 400) {
         // The server answered, with an error status: the body is not a version file.
@@ -235,25 +232,40 @@ void wndUpdates::httpUpdates_Finished() {
 }
 
 void wndUpdates::httpUpdates_Error() {
-    downloadRead();
+    downloadTake();
     checkEnd(QStringLiteral("Error accessing ") + siteNameGet());
 }
 
-// Reads the whole download and deletes it, so the file never outlives the check.
-QString wndUpdates::downloadRead() {
-    m_fileDownload.close();
-    const QString path = downloadPathGet();
-    if (path.isEmpty() || !QFile::exists(path)) return QString();
-    QFile file(path);
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly)) data = file.read(paramsRef().nMaxBytes);
-    file.close();
-    file.remove();
+// The whole download as text; the window keeps none of it afterwards.
+QString wndUpdates::downloadTake() {
+    const QByteArray data = std::exchange(m_download, QByteArray());
     return QString::fromUtf8(data);
 }
 
+int wndUpdates::staleFoldersClear(const QString& tempFolder) {
+    const QString app = QCoreApplication::applicationName();
+    if (app.isEmpty()) return 0;
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-60);
+    int removed = 0;
+    const QFileInfoList folders =
+        QDir(tempFolder)
+            .entryInfoList({app + QStringLiteral("-??????")}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
+    for (const QFileInfo& folder : folders) {
+        if (folder.ownerId() != ::getuid() || folder.lastModified().toUTC() > settled) continue;
+        QDir dir(folder.absoluteFilePath());
+        const QFileInfoList inside =
+            dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        const bool onlyDownload = inside.size() == 1 && inside.front().fileName() == kFileName &&
+                                  inside.front().isFile() && !inside.front().isSymLink();
+        if (!inside.isEmpty() && !onlyDownload) continue;
+        if (onlyDownload && !dir.remove(kFileName)) continue;
+        removed += QDir(tempFolder).rmdir(folder.fileName());
+    }
+    return removed;
+}
+
 void wndUpdates::httpUpdates_DownloadComplete(int status) {
-    const QString text = downloadRead();
+    const QString text = downloadTake();
     if (status >= 400) {
         checkEnd(QStringLiteral("Error downloading from ") + siteNameGet());
         return;
@@ -340,5 +352,5 @@ void wndUpdates::httpClose() {
         reply->abort();
         reply->deleteLater();
     }
-    m_fileDownload.close();
+    m_download.clear();
 }

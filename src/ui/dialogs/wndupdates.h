@@ -2,11 +2,11 @@
 
 #include "platform/versioninfo.h"
 
+#include <QByteArray>
 #include <QDialog>
-#include <QFile>
+#include <QDir>
 #include <QPointer>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 
 class QLabel;
@@ -43,9 +43,14 @@ public:
     // not a well-formed document or holds no such version text.
     static bool versionTextRead(const QString& xml, QString& version);
 
+    // Earlier versions downloaded the version file into a private folder "Kwintrel-XXXXXX" of
+    // the system's temporary folder, which stayed behind when the program was ended by a signal
+    // while this window was open. The file is kept in memory now; every check removes those
+    // folders of this user that hold nothing or only their download, once they are a minute old
+    // (an older version checking at this very moment keeps its folder). Returns how many went.
+    static int staleFoldersClear(const QString& tempFolder = QDir::tempPath());
+
     bool upgradeAvailGet() const { return m_bUpgradeAvail; }
-    // Where the download goes: "versioncheck.xml" in a private folder of this window.
-    QString downloadPathGet() const;
     qint64 bytesReceivedGet() const { return m_nBytesReceived; }
 
     ~wndUpdates() override;
@@ -59,7 +64,7 @@ private:
     void checkStart();
     void checkEnd(const QString& message);
     void httpClose();
-    QString downloadRead();
+    QString downloadTake();
     QString siteNameGet() const;
 
     // transfer events
@@ -77,8 +82,9 @@ private:
     QPushButton* pbClose = nullptr;
     QNetworkAccessManager* httpUpdates = nullptr;
     QPointer<QNetworkReply> m_reply;
-    QTemporaryDir m_dirWork;
-    QFile m_fileDownload;
+    // The version file as it arrives: at most Params::nMaxBytes, and never on disk, so that
+    // nothing of it can outlive the check, however the program ends.
+    QByteArray m_download;
     QTimer m_timerDeadline;
     qint64 m_nBytesReceived = 0;
     bool m_bTooLarge = false;

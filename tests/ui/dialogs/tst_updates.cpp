@@ -6,14 +6,17 @@
 #include "testhttpserver.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QNetworkProxy>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
 #include <memory>
+
+#include <sys/time.h>
 
 namespace {
 
@@ -224,7 +227,6 @@ private slots:
         QVERIFY(w);
         QCOMPARE(label(w)->text(), message);
         QCOMPARE(w->upgradeAvailGet(), message == newer());
-        QVERIFY(!QFileInfo::exists(w->downloadPathGet()));
         QCOMPARE(m_server->requestCountGet(), 1);
     }
 
@@ -245,8 +247,6 @@ private slots:
         QVERIFY(w);
         QCOMPARE(label(w)->text(), errorDownloading());
         QVERIFY(!w->upgradeAvailGet());
-        QVERIFY(!w->downloadPathGet().isEmpty());
-        QVERIFY(!QFileInfo::exists(w->downloadPathGet()));
     }
 
     // Failures of the transfer itself end within the limits, with the wheel hidden.
@@ -285,7 +285,6 @@ private slots:
         // At most one read beyond the limit is taken in before the transfer stops.
         QVERIFY2(w->bytesReceivedGet() <= maxBytes + 64 * 1024,
                  qPrintable(QString::number(w->bytesReceivedGet())));
-        QVERIFY(!QFileInfo::exists(w->downloadPathGet()));
         QTRY_COMPARE(m_server->openConnectionCountGet(), 0);
     }
 
@@ -359,8 +358,6 @@ private slots:
         m_server->replySet(200, pad("1.0.3"));
         QPointer<wndUpdates> w = wndUpdates::showInstance(m_main.get());
         QTRY_COMPARE(label(w)->text(), QStringLiteral("Receiving data from ") + site());
-        const QString folder = QFileInfo(w->downloadPathGet()).absolutePath();
-        QVERIFY(QFileInfo::exists(w->downloadPathGet()));
         if (how == QLatin1String("button"))
             QTest::mouseClick(closeButton(w), Qt::LeftButton);
         else if (how == QLatin1String("return"))
@@ -372,19 +369,27 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w);
         QVERIFY(!wndUpdates::instanceGet());
-        QVERIFY(!QFileInfo::exists(folder));
         QTRY_COMPARE(m_server->openConnectionCountGet(), 0);
         // The rest of the file arriving now reaches no window.
         m_server->release();
         QTest::qWait(50);
     }
 
-    void privateWorkingFolder() {
-        // A file of that name in the current folder is neither read nor removed.
-        QTemporaryDir cwd;
-        QVERIFY(cwd.isValid());
+    // The download is kept in memory: a file of that name in the current folder is neither read
+    // nor removed, and nothing appears in the temporary folder while the transfer runs, so a
+    // program ended by a signal leaves nothing behind.
+    void nothingOnDisk() {
+        QTemporaryDir cwd, temp;
+        QVERIFY(cwd.isValid() && temp.isValid());
         const QString oldCwd = QDir::currentPath();
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            QDir::setCurrent(oldCwd);
+            qputenv("TMPDIR", oldTemp);
+        });
         QVERIFY(QDir::setCurrent(cwd.path()));
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        QCOMPARE(QDir::tempPath(), QDir(temp.path()).canonicalPath());
         QFile planted(QStringLiteral("versioncheck.xml"));
         QVERIFY(planted.open(QIODevice::WriteOnly));
         planted.write(pad("9.9.9"));
@@ -395,18 +400,49 @@ private slots:
         paramsSet(5000, 64 * 1024, QStringLiteral("1.0.2"));
         wndUpdates* w = wndUpdates::showInstance(m_main.get());
         QTRY_COMPARE(label(w)->text(), QStringLiteral("Receiving data from ") + site());
-        const QFileInfo download(w->downloadPathGet());
-        QCOMPARE(download.fileName(), QStringLiteral("versioncheck.xml"));
-        QVERIFY(download.exists());
-        QVERIFY(download.absolutePath() != QDir::currentPath());
-        const QFileInfo folder(download.absolutePath());
-        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-                 QFile::Permissions());
+        const auto entries = [](const QString& path) {
+            return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                        QDir::System);
+        };
+        QCOMPARE(entries(temp.path()), QStringList());
+        QCOMPARE(entries(cwd.path()), QStringList{QStringLiteral("versioncheck.xml")});
         m_server->release();
         QTRY_COMPARE(label(w)->text(), latest());
         QVERIFY(planted.exists());
-        QVERIFY(QDir::setCurrent(oldCwd));
+        QCOMPARE(entries(temp.path()), QStringList());
+    }
+
+    // Folders left by earlier versions go; anything that may be someone else's stays.
+    void staleFoldersClear() {
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QDir dir(temp.path());
+        const auto folderMake = [&](const QString& name, const QStringList& files, bool old) {
+            QVERIFY(dir.mkdir(name));
+            for (const QString& f : files) {
+                QFile file(dir.filePath(name + u'/' + f));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+            if (!old) return;
+            const timeval twoMinutesAgo[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+            QCOMPARE(::utimes(QFile::encodeName(dir.filePath(name)).constData(), twoMinutesAgo), 0);
+        };
+        folderMake("Kwintrel-a1B2c3", {}, true);                            // empty: goes
+        folderMake("Kwintrel-d4E5f6", {"versioncheck.xml"}, true);          // its download only: goes
+        folderMake("Kwintrel-g7H8i9", {}, false);                           // being used right now
+        folderMake("Kwintrel-j1K2l3", {"versioncheck.xml", "notes"}, true); // holds more
+        folderMake("Kwintrel-m4N5o6", {"report.pdf"}, true);
+        folderMake("Kwintrel-long-name", {}, true); // not a private folder's name
+        folderMake("Otherapp-p7Q8r9", {}, true);
+        QFile plainFile(dir.filePath("Kwintrel-s1T2u3"));
+        QVERIFY(plainFile.open(QIODevice::WriteOnly));
+        plainFile.close();
+        QVERIFY(QFile::link(dir.filePath("Otherapp-p7Q8r9"), dir.filePath("Kwintrel-v4W5x6")));
+
+        QCOMPARE(wndUpdates::staleFoldersClear(temp.path()), 2);
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+                 (QStringList{"Kwintrel-g7H8i9", "Kwintrel-j1K2l3", "Kwintrel-long-name", "Kwintrel-m4N5o6",
+                              "Kwintrel-s1T2u3", "Kwintrel-v4W5x6", "Otherapp-p7Q8r9"}));
     }
 
     void layout() {
@@ -439,6 +475,7 @@ private slots:
 int main(int argc, char** argv) {
     CQVPApp app(argc, argv);
     app.m_strAppTitle = QStringLiteral("Kwintrel");
+    app.setApplicationName(app.m_strAppTitle);
     // The test server is on the loopback address; no proxy from the environment may stand between.
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     TestUpdates test;
