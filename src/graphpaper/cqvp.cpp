@@ -16,8 +16,8 @@ namespace {
 // mass is 9.1e-31) yet keeps half the world rectangle of any canvas a normal double, so zooming
 // in never reaches zero and the mapping never divides by zero. Far from the origin so small a
 // rectangle may collapse to one double; the mapping treats that as a world range of zero width.
-constexpr double kMinPixelSize = 1e-300;
-constexpr double kMaxPixelSize = 99999.99;
+constexpr double kMinPixelSize = CQVP::kUniPixelSizeMin;
+constexpr double kMaxPixelSize = CQVP::kUniPixelSizeMax;
 
 // The centre stays within this range, so the world rectangle and every difference of two of
 // its edges stay finite.

@@ -34,6 +34,9 @@ public:
     void uniRectUpdate(const CQVIntRect& canvas);
     static CQVRealRect uniRectCalc(const CQVRealPoint& centre, double pixelSize, const CQVIntRect& canvas);
     double uniPixelSizeGet() const { return m_fUniPixelSize; }
+    // The pixel size never leaves [kUniPixelSizeMin, kUniPixelSizeMax] (see cqvp.cpp).
+    static constexpr double kUniPixelSizeMin = 1e-300;
+    static constexpr double kUniPixelSizeMax = 99999.99;
     void uniPixelSizeUpdate(double size);
     const CQVIntRect& wndRectGet() const { return m_rtWnd; }
     bool pictureRectUpdate();

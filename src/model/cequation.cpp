@@ -196,16 +196,19 @@ void CEquation::calcNumeric(qint32 calculated, const CBranch& b) {
     const bool unitOnSuccess = canFail && b.def.unitRule == CUnitRule::OnSuccess;
     QString text1;
     QString text2;
+    m_nSolved = 0;
     if (const std::optional<CError> err = errorFind(b)) {
         text1 = text2 = errorWordGet(*err);
     } else if (b.def.calcRoots) {
-        text1 = Str(b.def.calcRoots(true, m_fVal));
-        text2 = Str(b.def.calcRoots(false, m_fVal));
-        m_nNumSolutions = 2;
+        m_fSolved = {b.def.calcRoots(true, m_fVal), b.def.calcRoots(false, m_fVal)};
+        text1 = Str(m_fSolved[0]);
+        text2 = Str(m_fSolved[1]);
+        m_nNumSolutions = m_nSolved = 2;
     } else {
         const double f = b.def.calc(m_fVal);
-        text1 = Str(b.def.squareRoot ? std::sqrt(f) : f);
-        m_nNumSolutions = 1;
+        m_fSolved[0] = b.def.squareRoot ? std::sqrt(f) : f;
+        text1 = Str(m_fSolved[0]);
+        m_nNumSolutions = m_nSolved = 1;
     }
     if (unitOnSuccess && m_nNumSolutions > 0) m_strUnits = unit;
     numEquBuild(b, calculated, text1, text2, unitOnSuccess ? m_strUnits : unit);

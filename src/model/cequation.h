@@ -147,6 +147,10 @@ public:
     CQVRealPoint m_pt2;
     QString m_strUnits;
     CValues m_fVal{};
+    // The values the last numeric solve wrote for the calculated variable (both roots of a
+    // two-root branch), and how many: none after an error word.
+    std::array<double, 2> m_fSolved{};
+    qint32 m_nSolved = 0;
     qint32 m_nWidth = -1;
     QPainter* m_g = nullptr;
     bool m_bLabelRight = true;

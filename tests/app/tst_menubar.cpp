@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/menubar.h"
 #include "graphpaper/cqvp.h"
+#include "menudriver.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
 #include "ui/dialogs/wndabout.h"
@@ -30,49 +31,6 @@
 
 namespace {
 
-// The menu or item of that name, as the action that stands for it in its parent.
-QAction* itemFind(const CMenuBarMain* bar, const QString& name) {
-    if (auto* menu = bar->findChild<QMenu*>(name)) return menu->menuAction();
-    return bar->findChild<QAction*>(name);
-}
-
-// The menus from the bar down to the one holding the item (a submenu's own action is held by
-// the submenu itself).
-QList<QMenu*> menuPath(QAction* item) {
-    QList<QMenu*> path;
-    for (auto* menu = qobject_cast<QMenu*>(item->parent()); menu; menu = qobject_cast<QMenu*>(menu->parent()))
-        path.prepend(menu);
-    return path;
-}
-
-void popupsClose() {
-    while (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-}
-
-// Opens a menu of the bar by clicking its title (and its submenus by clicking their items).
-bool menuOpen(CMenuBarMain* bar, QMenu* menu) {
-    const QList<QMenu*> path = menuPath(menu->menuAction());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path.first()->menuAction()).center());
-    if (!QTest::qWaitFor([&] { return path.first()->isVisible(); })) return false;
-    for (int i = 1; i < path.size(); ++i) {
-        QMenu* parent = path[i - 1];
-        QTest::mouseClick(parent, Qt::LeftButton, {}, parent->actionGeometry(path[i]->menuAction()).center());
-        if (!QTest::qWaitFor([&] { return path[i]->isVisible(); })) return false;
-    }
-    return true;
-}
-
-// Chooses an item as a user does: opens its menus and clicks it. False when it cannot be chosen.
-bool itemChoose(CMenuBarMain* bar, QAction* item) {
-    const QList<QMenu*> path = menuPath(item);
-    if (path.isEmpty() || !menuOpen(bar, path.last())) return false;
-    const bool enabled = item->isEnabled();
-    QTest::mouseClick(path.last(), Qt::LeftButton, {}, path.last()->actionGeometry(item).center());
-    popupsClose();
-    return enabled;
-}
-
 // What a menu shows once opened: enabled items and check marks.
 struct ItemState {
     bool enabled;
@@ -95,25 +53,6 @@ int visibleWindowsOf(const char* className) {
         count += w->inherits(className) && w->isVisible();
     return count;
 }
-
-// Closes each modal dialog that comes up and counts them.
-class ModalWatch {
-public:
-    ModalWatch() {
-        m_timer.callOnTimeout([this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ++m_nSeen;
-                dialog->reject();
-            }
-        });
-        m_timer.start(20);
-    }
-    int seenGet() const { return m_nSeen; }
-
-private:
-    QTimer m_timer;
-    int m_nSeen = 0;
-};
 
 const QStringList kGraphOnItems = {"itemPrintGraph",     "itemExportGraph", "itemCopyGraph", "itemBestFit",
                                    "itemZoomIn",         "itemZoomOut",     "itemUp10",      "itemDown10",
