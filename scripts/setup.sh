@@ -12,6 +12,10 @@ packages=(
   desktop-file-utils appstream x11-utils dpkg-dev file lintian
   at-spi2-core python3-pyatspi dbus-x11 imagemagick
 )
+# The fuzz build (scripts/fuzz.sh) needs clang and libFuzzer as well.
+if [[ "${KW_CMAKE_ARGS:-}" == *KW_FUZZ=ON* ]]; then
+  packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -26,4 +30,4 @@ fi
 
 build_dir="${KW_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${KW_BUILD_TYPE:-RelWithDebInfo}" ${KW_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "$(nproc)" ${KW_BUILD_TARGET:+--target "$KW_BUILD_TARGET"}
