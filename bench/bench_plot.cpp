@@ -75,13 +75,14 @@ bool ratioReached(benchmark::State& state, const wndGraph& wnd, qreal ratio) {
     return false;
 }
 
-void canvasCounters(benchmark::State& state, const wndGraph& wnd, int paintsBefore) {
+// seconds: the thread's CPU time the benchmark's loop took.
+void canvasCounters(benchmark::State& state, const wndGraph& wnd, int paintsBefore, double seconds) {
     state.counters["canvas_w"] = wnd.canvasPlot->width();
     state.counters["canvas_h"] = wnd.canvasPlot->height();
     // Against the floor of the device pixels the plot is drawn into.
     const qreal ratio = wnd.canvasPlot->devicePixelRatioF();
     state.counters["ratio"] = ratio;
-    kwbench::floorRatioCount(state, int(wnd.canvasPlot->width() * ratio),
+    kwbench::floorRatioCount(state, seconds, int(wnd.canvasPlot->width() * ratio),
                              int(wnd.canvasPlot->height() * ratio));
     // One repaint of the canvas per step shows the step reached the screen.
     state.counters["paints_per_step"] = benchmark::Counter(
@@ -105,11 +106,12 @@ void keystroke(benchmark::State& state, const QString& title, int calculatedRow,
     QLineEdit* field = equ->m_variable.at(size_t(fieldRow))->m_edit;
     bool odd = false;
     const int paints = wnd->canvasPlot->paintCountGet();
+    const double start = kwbench::threadSeconds();
     for (auto _ : state) {
         field->setText(odd ? a : b);
         odd = !odd;
     }
-    canvasCounters(state, *wnd, paints);
+    canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
 }
 
 // Displacement: d = xf - xi, typing into xf (a line of 666 or 1920 dots and one marked point).
@@ -153,12 +155,13 @@ void dragStep(benchmark::State& state, qreal ratio) {
     wnd->canvasPlot_MouseDown(centre);
     bool odd = false;
     const int paints = wnd->canvasPlot->paintCountGet();
+    const double start = kwbench::threadSeconds();
     for (auto _ : state) {
         wnd->canvasPlot_MouseDrag(centre + (odd ? QPoint(3, 2) : QPoint(-3, -2)));
         odd = !odd;
     }
     wnd->canvasPlot_MouseUp(centre);
-    canvasCounters(state, *wnd, paints);
+    canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
 }
 void BM_DragStep(benchmark::State& state) {
     dragStep(state, 1);
@@ -172,12 +175,13 @@ void BM_ArrowKeyStep(benchmark::State& state) {
     auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
     bool odd = false;
     const int paints = wnd->canvasPlot->paintCountGet();
+    const double start = kwbench::threadSeconds();
     for (auto _ : state) {
         QKeyEvent key(QEvent::KeyPress, odd ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
         wnd->canvasPlot_KeyDown(&key);
         odd = !odd;
     }
-    canvasCounters(state, *wnd, paints);
+    canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
 }
 
 // One click of the horizontal scroll bar's arrows (1 % of the visible width).
@@ -185,11 +189,12 @@ void BM_ScrollBarStep(benchmark::State& state) {
     auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
     bool odd = false;
     const int paints = wnd->canvasPlot->paintCountGet();
+    const double start = kwbench::threadSeconds();
     for (auto _ : state) {
         wnd->sbHor->setValue(odd ? 49 : 51);
         odd = !odd;
     }
-    canvasCounters(state, *wnd, paints);
+    canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
 }
 
 // One frame of the zoom animation: a sixth of a Zoom In or a Zoom Out, drawn and shown.
@@ -198,12 +203,13 @@ void zoomFrame(benchmark::State& state, qreal ratio) {
     if (!ratioReached(state, *wnd, ratio)) return;
     bool odd = false;
     const int paints = wnd->canvasPlot->paintCountGet();
+    const double start = kwbench::threadSeconds();
     for (auto _ : state) {
         wnd->qvpGet()->zoom(odd ? CQVPWnd::zoomOutStepGet() : CQVPWnd::zoomInStepGet());
         wnd->draw(true);
         odd = !odd;
     }
-    canvasCounters(state, *wnd, paints);
+    canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
 }
 void BM_ZoomFrame(benchmark::State& state) {
     zoomFrame(state, 1);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstring>
 #include <vector>
 
@@ -41,10 +42,18 @@ inline double memsetFloorSeconds(int w, int h) {
     return times[15];
 }
 
-// The counter floor_ratio: the time of one step over the floor of a w x h picture.
-inline void floorRatioCount(benchmark::State& state, int w, int h) {
-    state.counters["floor_ratio"] = benchmark::Counter(
-        memsetFloorSeconds(w, h), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+// The CPU time of this thread in seconds, the clock Google Benchmark reports its times in.
+inline double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The counter floor_ratio, a plain number: the time of one step (the benchmark's loop took
+// seconds of this thread's CPU time) over the floor of a w x h picture.
+inline void floorRatioCount(benchmark::State& state, double seconds, int w, int h) {
+    const double step = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
+    state.counters["floor_ratio"] = benchmark::Counter(step / memsetFloorSeconds(w, h));
 }
 
 // One canvas of w x h, in microseconds, medians of 9 repetitions.

@@ -267,8 +267,13 @@ private:
     ViewKey viewKeyCalc() const;
     // drawPre's fills on the picture at hand: background, grid, axes and ticks.
     void drawPaperLayer();
-    // The paper as a full pass draws it, kept for putting back what a later pass drew over.
+    // The paper of the view as a full pass draws it, kept for putting the picture together
+    // (once per view; false when there is no memory for it). Only the rows a fill of less than
+    // the canvas's height touched are kept as they are; every other row looks like one more row
+    // kept below them, so keeping the paper costs a few rows however large the picture.
     bool paperKeep();
+    // A fill of the rectangle [left, right) x [top, bottom), clipped, into the kept paper.
+    void paperFill(qint64 left, qint64 top, qint64 right, qint64 bottom, quint32 pixel);
     // The labels and numbers (or corner coordinates), drawn into their own layer.
     void drawLabelsLayer();
     void drawLabels(QPainter& g);
@@ -276,10 +281,10 @@ private:
     // drawPost(); false when there is no memory for it.
     bool curveLayerOpen();
     void curveLayerClose();
-    // Puts the picture together within the tiles: the kept paper (fromPaper) or what the
-    // picture holds, the curve layer over it (which is cleared there for the next pass) and the
-    // labels layer over that.
-    void layersCompose(const CQVTiles& tiles, bool fromPaper, bool curve);
+    // Puts the picture together within the tiles (all of it with all): the kept paper
+    // (fromPaper) or what the picture holds, the curve layer over it (which is cleared there for
+    // the next pass) and the labels layer over that.
+    void layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool curve);
     // The pixels a text drawn by textDraw at (x, top) covers, glyphs reaching past their advance
     // included.
     static QRect textBounds(const CachedText& text, qint64 x, qint64 top);
@@ -352,18 +357,23 @@ private:
     bool m_bRedrawChangesOnly = false;
     // The picture holds exactly what the last complete pass drew.
     bool m_draw_bPictureIntact = false;
+    // The current pass draws the caller's drawing and the labels into their layers, and puts
+    // the picture together from the kept paper and the layers in drawPost().
+    bool m_draw_bLayers = false;
     // The current pass started over the view of the last one and redraws only what changed.
     bool m_draw_bChangesOnly = false;
     ViewKey m_draw_viewKey;
     bool m_draw_bViewKeyValid = false;
-    // The paper of m_draw_viewKey's view, when kept, and for each of its rows the row it can be
-    // copied from: most rows hold only the background, vertical lines and the vertical axis, and
-    // all of those are read from one of them, which stays in the cache.
+    // The paper of m_draw_viewKey's view, when kept: one row more than the picture. For each
+    // picture row, the paper row it is copied from: its own when a partial fill touched it,
+    // otherwise the last row, which holds the background, the vertical lines and the vertical
+    // axis that every such row shows, and stays in the cache while the picture is put together.
     QImage m_draw_paper;
     bool m_draw_bPaperValid = false;
     std::vector<qint32> m_draw_paperRow;
-    // While the paper is kept: the rows a fill of less than the picture's height touched.
-    std::vector<unsigned char>* m_draw_rowsMarked = nullptr;
+    // The rows of their own, and whether fills go into the paper now (while it is kept).
+    std::vector<qint32> m_draw_paperRowsOwn;
+    bool m_draw_bPaperFilling = false;
     // The caller's layer (premultiplied, clear where nothing is drawn); while it stands in for
     // the picture, m_draw_bCurveLayerOpen is set.
     QImage m_draw_curve;

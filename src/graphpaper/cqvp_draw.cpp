@@ -114,6 +114,7 @@ void CQVP::drawPre() {
     surfaceEnd();
     curveLayerClose();
     m_draw_sink = nullptr;
+    m_draw_bLayers = false;
     m_draw_bChangesOnly = false;
     if (m_picture.isNull()) return;
     pictureDetach();
@@ -125,18 +126,20 @@ void CQVP::drawPre() {
         m_draw_bViewKeyValid = true;
         m_draw_bPaperValid = false;
     }
-    m_draw_bChangesOnly = m_bRedrawChangesOnly && sameView && m_draw_bPictureIntact && direct &&
-                          m_draw_damageLast.sizeGet() == m_picture.size() && paperKeep();
+    // With layers, nothing goes onto the picture before drawPost(): the paper is kept once per
+    // view, and every grid index and repeat the labels need comes with it. A pass over the same
+    // view as the last complete one then puts back only the tiles that changed; any other puts
+    // the whole picture together, whatever it held before, so a drag or a scroll costs no more.
+    m_draw_bLayers = m_bRedrawChangesOnly && direct && paperKeep() && curveLayerOpen();
+    m_draw_bChangesOnly = m_draw_bLayers && sameView && m_draw_bPictureIntact &&
+                          m_draw_damageLast.sizeGet() == m_picture.size();
     m_draw_bPictureIntact = false;
-    // A pass over the same view needs nothing of the paper yet: drawPost() puts it back where
-    // the curves change, and every grid index and repeat the labels need is still the last's.
-    if (!m_draw_bChangesOnly) {
+    if (!m_draw_bLayers) {
         // A picture of another format than the one pictureRectUpdate makes is filled through
         // the surface instead.
         if (!direct && !surfaceGet()) return;
         drawPaperLayer();
     }
-    if (m_bRedrawChangesOnly && direct && !curveLayerOpen()) m_draw_bChangesOnly = false;
     m_draw_damage.reset(m_picture.size());
     m_draw_sink = &m_draw_damage;
     QPainter* g = surfaceGet();
@@ -194,8 +197,8 @@ void CQVP::drawPost() {
         m_draw_bPictureIntact = false;
         return;
     }
-    // The tiles to put together: where the last pass or this one drew, or, after a full pass,
-    // wherever the curves or the labels are.
+    // The tiles to put together: where the last pass or this one drew; after a full pass
+    // wherever the curves or the labels are, or, with layers, all of them.
     CQVTiles tiles;
     tiles.reset(m_picture.size());
     tiles.unite(m_draw_damage);
@@ -206,7 +209,8 @@ void CQVP::drawPost() {
         tiles.unite(m_draw_labelTiles);
     }
     surfaceEnd();
-    layersCompose(tiles, m_draw_bChangesOnly, curveLayer);
+    const bool all = m_draw_bLayers && !m_draw_bChangesOnly;
+    layersCompose(tiles, all, m_draw_bLayers, curveLayer);
     // The frame is opaque and on top of everything: it is drawn anew over whatever the tiles
     // put back, rather than laid over from a layer.
     m_draw_nFillBottom = m_picture.height();
@@ -220,6 +224,7 @@ void CQVP::drawPost() {
     }
     std::swap(m_draw_damageLast, m_draw_damage);
     m_draw_bChangesOnly = false;
+    m_draw_bLayers = false;
     // The picture now holds a complete pass the next can build on, unless the caller drew
     // straight onto it or the labels had to go there.
     m_draw_bPictureIntact = curveLayer && m_draw_labels.size() == m_picture.size();
@@ -381,8 +386,9 @@ void CQVP::drawPaper() {
     // The background and the vertical lines cover every row alike: when writing pixels directly
     // they are drawn into the top row only, which is then copied down, at the cost of one pass
     // over the picture. The horizontal lines share the vertical ones' colour, so order is moot.
-    const bool rowPattern =
-        !m_g && !m_draw_onto && m_rtWnd.m_nTop <= 0 && qint64(m_rtWnd.m_nBottom) >= m_picture.height();
+    // The kept paper keeps its rows that way by itself.
+    const bool rowPattern = !m_g && !m_draw_onto && !m_draw_bPaperFilling && m_rtWnd.m_nTop <= 0 &&
+                            qint64(m_rtWnd.m_nBottom) >= m_picture.height();
     if (rowPattern) m_draw_nFillBottom = 1;
     drawBackground();
     const double step = m_draw_fGridDelta;
@@ -602,8 +608,10 @@ void CQVP::fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRg
     const qint64 b = std::min<qint64>(top + height, m_g ? m_picture.height() : m_draw_nFillBottom);
     if (l >= r || t >= b) return;
     if (m_draw_sink) m_draw_sink->add(QRect(int(l), int(t), int(r - l), int(b - t)));
-    if (m_draw_rowsMarked && (top > 0 || top + height < m_picture.height()))
-        std::fill(m_draw_rowsMarked->begin() + t, m_draw_rowsMarked->begin() + b, 1);
+    if (m_draw_bPaperFilling) {
+        paperFill(l, t, r, b, 0xFF000000u | clr);
+        return;
+    }
     if (m_g) {
         m_g->fillRect(int(l), int(t), int(r - l), int(b - t), QColor(clr));
         return;

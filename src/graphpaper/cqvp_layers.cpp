@@ -20,26 +20,41 @@ void CQVP::damageAdd(const QRect& r) {
 
 bool CQVP::paperKeep() {
     if (m_draw_bPaperValid) return true;
-    if (m_draw_paper.size() != m_picture.size() || m_draw_paper.format() != m_picture.format()) {
-        m_draw_paper = QImage(m_picture.size(), m_picture.format());
-        if (m_draw_paper.isNull()) return false; // short of memory: full passes only
+    const int w = m_picture.width(), h = m_picture.height();
+    if (m_draw_paper.width() != w || m_draw_paper.height() != h + 1 || m_draw_paper.format() != m_picture.format()) {
+        m_draw_paper = QImage(w, h + 1, m_picture.format());
+        if (m_draw_paper.isNull()) return false; // short of memory: the paper goes onto the picture
     }
-    // The fills draw into m_picture: lend it the paper's buffer for the while.
-    const int h = m_picture.height();
-    std::vector<unsigned char> marked(size_t(h), 0);
-    m_draw_rowsMarked = &marked;
-    std::swap(m_picture, m_draw_paper);
+    m_draw_paperRow.assign(size_t(h), h);
+    m_draw_paperRowsOwn.clear();
+    m_draw_bPaperFilling = true;
     drawPaperLayer();
-    std::swap(m_picture, m_draw_paper);
-    m_draw_rowsMarked = nullptr;
-    // Every row no partial fill touched looks alike.
-    const auto plain = std::find(marked.begin(), marked.end(), 0);
-    const qint32 common = plain == marked.end() ? -1 : qint32(plain - marked.begin());
-    m_draw_paperRow.resize(size_t(h));
-    for (qint32 y = 0; y < h; ++y)
-        m_draw_paperRow[size_t(y)] = marked[size_t(y)] || common < 0 ? y : common;
+    m_draw_bPaperFilling = false;
     m_draw_bPaperValid = true;
     return true;
+}
+
+void CQVP::paperFill(qint64 left, qint64 top, qint64 right, qint64 bottom, quint32 pixel) {
+    const qint32 h = m_picture.height();
+    const auto line = [this](qint64 y) { return reinterpret_cast<quint32*>(m_draw_paper.scanLine(int(y))); };
+    const qint64 n = right - left;
+    if (top == 0 && bottom == h) {
+        // Every row: the common one and each of the rows of their own.
+        std::fill_n(line(h) + left, n, pixel);
+        for (const qint32 y : m_draw_paperRowsOwn)
+            std::fill_n(line(y) + left, n, pixel);
+        return;
+    }
+    for (qint64 y = top; y < bottom; ++y) {
+        qint32& from = m_draw_paperRow[size_t(y)];
+        if (from != y) {
+            // The row becomes one of its own, starting as the common row is now.
+            std::memcpy(line(y), line(h), size_t(m_draw_paper.bytesPerLine()));
+            from = qint32(y);
+            m_draw_paperRowsOwn.push_back(qint32(y));
+        }
+        std::fill_n(line(y) + left, n, pixel);
+    }
 }
 
 bool CQVP::curveLayerOpen() {
@@ -103,9 +118,10 @@ template <bool clear> void rowOver(quint32* d, std::conditional_t<clear, quint32
 
 } // namespace
 
-void CQVP::layersCompose(const CQVTiles& tiles, bool fromPaper, bool curve) {
+void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool curve) {
     const QSize size = m_picture.size();
-    if (tiles.sizeGet() != size || (fromPaper && m_draw_paper.size() != size)) return;
+    if (tiles.sizeGet() != size) return;
+    if (fromPaper && (m_draw_paper.width() != size.width() || m_draw_paper.height() != size.height() + 1)) return;
     const qsizetype stride = m_picture.bytesPerLine() / 4;
     auto* picture = reinterpret_cast<quint32*>(m_picture.bits());
     const auto* paper = fromPaper ? reinterpret_cast<const quint32*>(m_draw_paper.constBits()) : nullptr;
@@ -115,25 +131,38 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool fromPaper, bool curve) {
     const bool labels = m_draw_labels.size() == size && m_draw_labelTiles.sizeGet() == size;
     const auto* labelBits = labels ? reinterpret_cast<const quint32*>(m_draw_labels.constBits()) : nullptr;
     constexpr int n = CQVTiles::kSize;
+    // The tiles of a row of tiles to lay something over, and what: 1 the curve, 2 the labels.
+    struct Span {
+        int x0, w, what;
+    };
+    std::vector<Span> spans;
+    spans.reserve(size_t(tiles.colsGet()));
     for (int row = 0; row < tiles.rowsGet(); ++row) {
         const int y0 = row * n, y1 = std::min(y0 + n, size.height());
+        spans.clear();
         for (int col = 0; col < tiles.colsGet(); ++col) {
-            if (!tiles.has(col, row)) continue;
-            const bool c = curves && m_draw_damage.has(col, row);
-            const bool l = labels && m_draw_labelTiles.has(col, row);
+            if (!all && !tiles.has(col, row)) continue;
+            const int what = (curves && m_draw_damage.has(col, row) ? 1 : 0) |
+                             (labels && m_draw_labelTiles.has(col, row) ? 2 : 0);
             const int x0 = col * n, w = std::min(n, size.width() - x0);
-            for (int y = y0; y < y1; ++y) {
-                const qsizetype at = y * stride + x0;
-                if (paper)
-                    std::memcpy(picture + at, paper + m_draw_paperRow[size_t(y)] * stride + x0,
-                                size_t(w) * 4);
-                if (c) rowOver<true>(picture + at, curveBits + at, w);
-                if (l) rowOver<false>(picture + at, labelBits + at, w);
+            // Neighbouring tiles of the same kind are one span.
+            if (!spans.empty() && spans.back().what == what && spans.back().x0 + spans.back().w == x0)
+                spans.back().w += w;
+            else if (what || (paper && !all))
+                spans.push_back({x0, w, what});
+        }
+        for (int y = y0; y < y1; ++y) {
+            const qsizetype at = y * stride;
+            const quint32* from = paper ? paper + m_draw_paperRow[size_t(y)] * stride : nullptr;
+            if (from && all) std::memcpy(picture + at, from, size_t(size.width()) * 4);
+            for (const Span& s : spans) {
+                if (from && !all) std::memcpy(picture + at + s.x0, from + s.x0, size_t(s.w) * 4);
+                if (s.what & 1) rowOver<true>(picture + at + s.x0, curveBits + at + s.x0, s.w);
+                if (s.what & 2) rowOver<false>(picture + at + s.x0, labelBits + at + s.x0, s.w);
             }
         }
     }
     if (curves) m_draw_bCurveLayerClear = true;
-}
 
 void CQVP::drawLabelsLayer() {
     surfaceEnd();
