@@ -163,6 +163,7 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool c
         }
     }
     if (curves) m_draw_bCurveLayerClear = true;
+}
 
 void CQVP::drawLabelsLayer() {
     surfaceEnd();
