@@ -274,16 +274,20 @@ private:
     bool paperKeep();
     // A fill of the rectangle [left, right) x [top, bottom), clipped, into the kept paper.
     void paperFill(qint64 left, qint64 top, qint64 right, qint64 bottom, quint32 pixel);
-    // The labels and numbers (or corner coordinates), drawn into their own layer.
-    void drawLabelsLayer();
+    // The labels and numbers (or corner coordinates) of the view, listed with their pixels
+    // rather than drawn: they are laid over the picture last.
+    void drawLabelsListed();
     void drawLabels(QPainter& g);
+    // Lays the listed labels over the picture: everywhere, or only within the tiles.
+    void labelsLay(const CQVTiles* within);
     // Makes the curve layer ready (clear) and lends it to the caller as the picture until
     // drawPost(); false when there is no memory for it.
     bool curveLayerOpen();
     void curveLayerClose();
     // Puts the picture together within the tiles (all of it with all): the kept paper
     // (fromPaper) or what the picture holds, the curve layer over it (which is cleared there for
-    // the next pass) and the labels layer over that.
+    // the next pass) and the listed labels over that (over all of the picture unless only the
+    // tiles are put back from the paper).
     void layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool curve);
     // The pixels a text drawn by textDraw at (x, top) covers, glyphs reaching past their advance
     // included.
@@ -306,6 +310,9 @@ private:
         // The pixels its glyphs cover, from the top-left corner it is drawn at.
         QRect ink;
         bool laidOut = false;
+        // Its glyphs drawn once over the ink's rectangle in the font's colour (premultiplied,
+        // clear around them), for laying over the picture wherever it goes.
+        QImage pixels;
     };
     struct CachedFont {
         CQVFont key;
@@ -324,6 +331,8 @@ private:
     CachedFont* fontApply(QPainter& g, const CQVFont& font);
     CachedText& textGet(CachedFont& font, const QString& text);
     qint32 textWidth(CachedFont& font, const QString& text);
+    // Lays out a text's glyphs and finds its ink, once.
+    static void textLayOut(const CachedFont& font, CachedText& t, const QString& text);
     // Draws text with its left end and baseline at (x, baseline), clamped like every position.
     void textDraw(QPainter& g, CachedFont& font, double x, double baseline, const QString& text);
 
@@ -379,9 +388,19 @@ private:
     QImage m_draw_curve;
     bool m_draw_bCurveLayerOpen = false;
     bool m_draw_bCurveLayerClear = false;
-    // The labels layer (premultiplied, clear where nothing is drawn) and where it has content.
-    QImage m_draw_labels;
-    CQVTiles m_draw_labelTiles;
+    // The labels of the last full pass as they are laid over the picture: each text's pixels
+    // and where their top-left corner goes. While m_draw_bLabelsListing is set, text drawn
+    // through the graph paper is listed instead of drawn.
+    struct PlacedText {
+        QImage pixels;
+        QPoint at;
+    };
+    std::vector<PlacedText> m_draw_labelList;
+    bool m_draw_bLabelsListing = false;
+    // Every label of the last full pass is in the list (none was short of memory).
+    bool m_draw_bLabelsListed = false;
+    // The pixels of a text in a font, made when first needed; null when short of memory.
+    const QImage& textPixelsGet(CachedFont& font, CachedText& text);
     // What the caller and the graph paper drew between drawPre() and drawPost(), this pass and
     // the last. The sink is where drawing reports to: the damage between the two calls, the
     // labels' tiles while they are drawn, nothing otherwise.

@@ -205,8 +205,7 @@ void CQVP::drawPost() {
     if (m_draw_bChangesOnly) {
         tiles.unite(m_draw_damageLast);
     } else {
-        drawLabelsLayer();
-        tiles.unite(m_draw_labelTiles);
+        drawLabelsListed();
     }
     surfaceEnd();
     const bool all = m_draw_bLayers && !m_draw_bChangesOnly;
@@ -227,7 +226,7 @@ void CQVP::drawPost() {
     m_draw_bLayers = false;
     // The picture now holds a complete pass the next can build on, unless the caller drew
     // straight onto it or the labels had to go there.
-    m_draw_bPictureIntact = curveLayer && m_draw_labels.size() == m_picture.size();
+    m_draw_bPictureIntact = curveLayer && m_draw_bLabelsListed;
     if (QPainter* g = surfaceGet()) g->setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -679,6 +678,24 @@ void CQVP::textDraw(QPainter& g, CachedFont& font, double x, double baseline, co
         return;
     }
     CachedText& t = textGet(font, text);
+    textLayOut(font, t, text);
+    // A laid-out text is placed by its top-left corner: the baseline less the ascent.
+    const qint64 left = pixelTrunc(x);
+    const qint64 top = pixelTrunc(baseline) - font.ascent;
+    if (m_draw_bLabelsListing) {
+        if (t.ink.isEmpty()) return;
+        const QImage& pixels = textPixelsGet(font, t);
+        if (pixels.isNull())
+            m_draw_bLabelsListed = false;
+        else
+            m_draw_labelList.push_back({pixels, QPoint(int(left) + t.ink.x(), int(top) + t.ink.y())});
+        return;
+    }
+    if (m_draw_sink) m_draw_sink->add(textBounds(t, left, top));
+    g.drawStaticText(int(left), int(top), t.glyphs);
+}
+
+void CQVP::textLayOut(const CachedFont& font, CachedText& t, const QString& text) {
     if (!t.laidOut) {
         t.glyphs = QStaticText(text);
         t.glyphs.setTextFormat(Qt::PlainText);
@@ -687,9 +704,22 @@ void CQVP::textDraw(QPainter& g, CachedFont& font, double x, double baseline, co
         t.ink = QFontMetrics(font.font).boundingRect(text).translated(0, font.ascent).adjusted(-1, -1, 1, 1);
         t.laidOut = true;
     }
-    // A laid-out text is placed by its top-left corner: the baseline less the ascent.
-    const qint64 left = pixelTrunc(x);
-    const qint64 top = pixelTrunc(baseline) - font.ascent;
-    if (m_draw_sink) m_draw_sink->add(textBounds(t, left, top));
-    g.drawStaticText(int(left), int(top), t.glyphs);
+}
+
+const QImage& CQVP::textPixelsGet(CachedFont& font, CachedText& t) {
+    if (!t.pixels.isNull() || t.ink.isEmpty()) return t.pixels;
+    QImage pixels(t.ink.size(), QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull()) return t.pixels;
+    pixels.fill(Qt::transparent);
+    // Drawn at the picture's resolution, which the font was resolved for, and at the same
+    // position within whole pixels as on the picture: the glyphs come out as they would there.
+    pixels.setDotsPerMeterX(m_picture.dotsPerMeterX());
+    pixels.setDotsPerMeterY(m_picture.dotsPerMeterY());
+    QPainter g(&pixels);
+    g.setFont(font.font);
+    g.setPen(QColor(font.key.m_clr));
+    g.drawStaticText(-t.ink.x(), -t.ink.y(), t.glyphs);
+    g.end();
+    t.pixels = std::move(pixels);
+    return t.pixels;
 }

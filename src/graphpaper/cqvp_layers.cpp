@@ -128,10 +128,8 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool c
     // Only this pass's tiles hold curves, and only the labels' tiles labels.
     const bool curves = curve && m_draw_curve.size() == size && m_draw_damage.sizeGet() == size;
     auto* curveBits = curves ? reinterpret_cast<quint32*>(m_draw_curve.bits()) : nullptr;
-    const bool labels = m_draw_labels.size() == size && m_draw_labelTiles.sizeGet() == size;
-    const auto* labelBits = labels ? reinterpret_cast<const quint32*>(m_draw_labels.constBits()) : nullptr;
     constexpr int n = CQVTiles::kSize;
-    // The tiles of a row of tiles to lay something over, and what: 1 the curve, 2 the labels.
+    // The tiles of a row of tiles to put back, and whether the curve is laid over them.
     struct Span {
         int x0, w, what;
     };
@@ -142,8 +140,7 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool c
         spans.clear();
         for (int col = 0; col < tiles.colsGet(); ++col) {
             if (!all && !tiles.has(col, row)) continue;
-            const int what = (curves && m_draw_damage.has(col, row) ? 1 : 0) |
-                             (labels && m_draw_labelTiles.has(col, row) ? 2 : 0);
+            const int what = curves && m_draw_damage.has(col, row) ? 1 : 0;
             const int x0 = col * n, w = std::min(n, size.width() - x0);
             // Neighbouring tiles of the same kind are one span.
             if (!spans.empty() && spans.back().what == what && spans.back().x0 + spans.back().w == x0)
@@ -157,45 +154,49 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool c
             if (from && all) std::memcpy(picture + at, from, size_t(size.width()) * 4);
             for (const Span& s : spans) {
                 if (from && !all) std::memcpy(picture + at + s.x0, from + s.x0, size_t(s.w) * 4);
-                if (s.what & 1) rowOver<true>(picture + at + s.x0, curveBits + at + s.x0, s.w);
-                if (s.what & 2) rowOver<false>(picture + at + s.x0, labelBits + at + s.x0, s.w);
+                if (s.what) rowOver<true>(picture + at + s.x0, curveBits + at + s.x0, s.w);
             }
         }
     }
     if (curves) m_draw_bCurveLayerClear = true;
+    labelsLay(fromPaper && !all ? &tiles : nullptr);
 }
 
-void CQVP::drawLabelsLayer() {
-    surfaceEnd();
-    const QSize size = m_picture.size();
-    if (m_draw_labels.size() != size) {
-        m_draw_labels = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_draw_labels.fill(Qt::transparent);
-        m_draw_labelTiles.reset(size);
-    } else {
-        // Clear only what the last labels covered.
-        const qsizetype bpl = m_draw_labels.bytesPerLine();
-        uchar* bits = m_draw_labels.bits();
-        for (const QRect& r : m_draw_labelTiles.rects())
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memset(bits + y * bpl + size_t(r.x()) * 4, 0, size_t(r.width()) * 4);
-        m_draw_labelTiles.clear();
+void CQVP::drawLabelsListed() {
+    m_draw_labelList.clear();
+    m_draw_bLabelsListed = false;
+    // The fonts are resolved for the picture: the surface on it lends them.
+    QPainter* g = surfaceGet();
+    if (!g) return;
+    m_draw_bLabelsListed = true;
+    m_draw_bLabelsListing = true;
+    drawLabels(*g);
+    m_draw_bLabelsListing = false;
+}
+
+void CQVP::labelsLay(const CQVTiles* within) {
+    const QRect whole = m_picture.rect();
+    const qsizetype stride = m_picture.bytesPerLine() / 4;
+    auto* picture = reinterpret_cast<quint32*>(m_picture.bits());
+    const auto lay = [&](const PlacedText& t, const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* from = reinterpret_cast<const quint32*>(t.pixels.constScanLine(y - t.at.y()));
+            rowOver<false>(picture + y * stride + r.left(), from + (r.left() - t.at.x()), r.width());
+        }
+    };
+    constexpr int n = CQVTiles::kSize;
+    for (const PlacedText& t : m_draw_labelList) {
+        const QRect r = QRect(t.at, t.pixels.size()) & whole;
+        if (r.isEmpty()) continue;
+        if (!within) {
+            lay(t, r);
+            continue;
+        }
+        if (within->sizeGet() != whole.size()) continue;
+        for (int row = r.top() / n; row <= r.bottom() / n; ++row)
+            for (int col = r.left() / n; col <= r.right() / n; ++col)
+                if (within->has(col, row)) lay(t, r & QRect(col * n, row * n, n, n));
     }
-    if (m_draw_labels.isNull()) {
-        // Short of memory: the labels go straight onto the picture.
-        m_draw_labelTiles.reset(QSize());
-        if (QPainter* g = surfaceGet()) drawLabels(*g);
-        return;
-    }
-    // Fonts are resolved for the picture's resolution.
-    m_draw_labels.setDotsPerMeterX(m_picture.dotsPerMeterX());
-    m_draw_labels.setDotsPerMeterY(m_picture.dotsPerMeterY());
-    std::swap(m_picture, m_draw_labels);
-    m_draw_sink = &m_draw_labelTiles;
-    if (QPainter* g = surfaceGet()) drawLabels(*g);
-    surfaceEnd();
-    m_draw_sink = nullptr;
-    std::swap(m_picture, m_draw_labels);
 }
 
 QRect CQVP::textBounds(const CachedText& text, qint64 x, qint64 top) {
