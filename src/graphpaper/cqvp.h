@@ -278,8 +278,9 @@ private:
     // rather than drawn: they are laid over the picture last.
     void drawLabelsListed();
     void drawLabels(QPainter& g);
-    // Lays the listed labels over the picture: everywhere, or only within the tiles.
-    void labelsLay(const CQVTiles* within);
+    // Lays the listed labels over the picture's rows [top, bottom): everywhere, or only within
+    // the tiles.
+    void labelsLay(const CQVTiles* within, int top, int bottom);
     // Makes the curve layer ready (clear) and lends it to the caller as the picture until
     // drawPost(); false when there is no memory for it.
     bool curveLayerOpen();

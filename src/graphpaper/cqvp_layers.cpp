@@ -135,8 +135,23 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool c
     };
     std::vector<Span> spans;
     spans.reserve(size_t(tiles.colsGet()));
+    // The curve's pixels were drawn a while ago and are read a row of tiles ahead.
+    const auto curveFetch = [&](int row) {
+        if (!curves || row >= tiles.rowsGet()) return;
+        const int y0 = row * n, y1 = std::min(y0 + n, size.height());
+        for (int col = 0; col < tiles.colsGet(); ++col)
+            if (m_draw_damage.has(col, row) && (all || tiles.has(col, row)))
+                for (int y = y0; y < y1; ++y) {
+                    const quint32* p = curveBits + y * stride + col * n;
+                    __builtin_prefetch(p, 1);
+                    __builtin_prefetch(p + n - 1, 1);
+                }
+    };
+    curveFetch(0);
+    const CQVTiles* within = fromPaper && !all ? &tiles : nullptr;
     for (int row = 0; row < tiles.rowsGet(); ++row) {
         const int y0 = row * n, y1 = std::min(y0 + n, size.height());
+        curveFetch(row + 1);
         spans.clear();
         for (int col = 0; col < tiles.colsGet(); ++col) {
             if (!all && !tiles.has(col, row)) continue;
@@ -157,9 +172,10 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool c
                 if (s.what) rowOver<true>(picture + at + s.x0, curveBits + at + s.x0, s.w);
             }
         }
+        // The labels over this row of tiles while its pixels are at hand.
+        labelsLay(within, y0, y1);
     }
     if (curves) m_draw_bCurveLayerClear = true;
-    labelsLay(fromPaper && !all ? &tiles : nullptr);
 }
 
 void CQVP::drawLabelsListed() {
@@ -174,8 +190,8 @@ void CQVP::drawLabelsListed() {
     m_draw_bLabelsListing = false;
 }
 
-void CQVP::labelsLay(const CQVTiles* within) {
-    const QRect whole = m_picture.rect();
+void CQVP::labelsLay(const CQVTiles* within, int top, int bottom) {
+    const QRect band(0, top, m_picture.width(), bottom - top);
     const qsizetype stride = m_picture.bytesPerLine() / 4;
     auto* picture = reinterpret_cast<quint32*>(m_picture.bits());
     const auto lay = [&](const PlacedText& t, const QRect& r) {
@@ -186,13 +202,13 @@ void CQVP::labelsLay(const CQVTiles* within) {
     };
     constexpr int n = CQVTiles::kSize;
     for (const PlacedText& t : m_draw_labelList) {
-        const QRect r = QRect(t.at, t.pixels.size()) & whole;
+        const QRect r = QRect(t.at, t.pixels.size()) & band;
         if (r.isEmpty()) continue;
         if (!within) {
             lay(t, r);
             continue;
         }
-        if (within->sizeGet() != whole.size()) continue;
+        if (within->sizeGet() != m_picture.size()) continue;
         for (int row = r.top() / n; row <= r.bottom() / n; ++row)
             for (int col = r.left() / n; col <= r.right() / n; ++col)
                 if (within->has(col, row)) lay(t, r & QRect(col * n, row * n, n, n));
