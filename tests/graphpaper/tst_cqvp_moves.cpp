@@ -78,9 +78,11 @@ QImage pass(CQVP& qvp) {
     return std::as_const(qvp).pictureGet().copy();
 }
 
-// A graph paper of the given canvas, centre and scale, that draws only changes when it can.
-std::unique_ptr<CQVP> paperAt(QSize size, const CQVRealPoint& centre, double pixelSize) {
+// A graph paper of the given canvas, centre, scale and grid thickness, that draws only changes
+// when it can.
+std::unique_ptr<CQVP> paperAt(QSize size, const CQVRealPoint& centre, double pixelSize, int gridThickness = 1) {
     auto qvp = std::make_unique<CQVP>(size.width(), size.height());
+    qvp->gridThicknessSet(gridThickness);
     qvp->uniCenterSet(centre);
     qvp->uniPixelSizeUpdate(pixelSize);
     qvp->uniRectUpdate(CQVIntRect(0, 0, size.width(), size.height()));
@@ -120,47 +122,51 @@ void TestCqvpMoves::movedViewsMatchFullPasses_data() {
     QTest::addColumn<CQVRealPoint>("centre");
     QTest::addColumn<double>("pixelSize");
     QTest::addColumn<QList<Move>>("moves");
+    QTest::addColumn<int>("gridThickness");
     const QSize small(400, 300), fullHd(1920, 1080);
     const CQVRealPoint origin(0, 0);
     // Every row starts from a full pass and then moves step by step.
     QTest::newRow("1 px each way") << small << origin << 0.5
-                                   << QList<Move>{drag(1, 0), drag(-1, 0), drag(0, 1), drag(0, -1), drag(1, 1)};
+                                   << QList<Move>{drag(1, 0), drag(-1, 0), drag(0, 1), drag(0, -1), drag(1, 1)} << 1;
     QTest::newRow("1 % each way, full HD")
         << fullHd << origin << 0.2
-        << QList<Move>{scroll(0.01, 0), scroll(-0.01, 0), scroll(0, 0.01), scroll(0, -0.01), scroll(0.01, 0.01)};
+        << QList<Move>{scroll(0.01, 0), scroll(-0.01, 0), scroll(0, 0.01), scroll(0, -0.01), scroll(0.01, 0.01)} << 1;
     QTest::newRow("10 % each way") << small << origin << 0.5
                                    << QList<Move>{scroll(0.1, 0), scroll(0.1, 0), scroll(0, -0.1), scroll(0, 0.1),
-                                                  scroll(-0.1, 0)};
+                                                  scroll(-0.1, 0)} << 1;
     QTest::newRow("50 % each way") << small << origin << 0.5
-                                   << QList<Move>{scroll(0.5, 0), scroll(0, 0.5), scroll(-0.5, 0), scroll(0, -0.5)};
+                                   << QList<Move>{scroll(0.5, 0), scroll(0, 0.5), scroll(-0.5, 0), scroll(0, -0.5)} << 1;
     QTest::newRow("drags of a few pixels, full HD")
         << fullHd << CQVRealPoint(3, -2) << 0.2
-        << QList<Move>{drag(3, 2), drag(-3, -2), drag(7, 0), drag(0, -5), drag(-13, 11)};
+        << QList<Move>{drag(3, 2), drag(-3, -2), drag(7, 0), drag(0, -5), drag(-13, 11)} << 1;
     // The vertical axis starts near the left edge and is dragged across the canvas and out of
     // it on the right; the horizontal axis likewise downwards.
     QTest::newRow("a drag across the origin")
         << small << CQVRealPoint(90, 0) << 0.5
         << QList<Move>{drag(60, 0), drag(60, 0), drag(60, 0), drag(60, 0), drag(60, 0), drag(0, 100),
-                       drag(0, 100), drag(-150, -150)};
+                       drag(0, 100), drag(-150, -150)} << 1;
     // No axis in view: the corner coordinates, which change with every move; then the vertical
     // axis and its numbers come into view and go again.
     QTest::newRow("an axis comes into view and goes")
         << small << CQVRealPoint(-110, 120) << 0.5
         << QList<Move>{drag(3, 0), scroll(0.01, 0), drag(5, 0), scroll(0.1, 0), drag(-20, 0), scroll(-0.1, 0),
-                       drag(0, 40)};
+                       drag(0, 40)} << 1;
     // The horizontal axis just below the canvas, its numbers out of view: moving up brings the
     // numbers in row by row, and out again.
     QTest::newRow("axis numbers come into view and go")
         << small << CQVRealPoint(0, 80) << 0.5
         << QList<Move>{drag(0, -3), drag(0, -3), scroll(0, 0.01), drag(0, -5), scroll(0, -0.01), drag(0, 9),
-                       drag(0, 2)};
+                       drag(0, 2)} << 1;
     // Far from the origin the world coordinates are large and their sums inexact.
     QTest::newRow("far from the origin")
         << small << CQVRealPoint(1e9 + 0.3, -2e8) << 0.5
-        << QList<Move>{drag(1, 0), scroll(0.01, 0), scroll(0, 0.01), drag(-4, 3)};
+        << QList<Move>{drag(1, 0), scroll(0.01, 0), scroll(0, 0.01), drag(-4, 3)} << 1;
+    // Thick grid lines: the vertical axis crosses them, and the ticks cover only its middle rows.
+    QTest::newRow("thick grid lines") << small << CQVRealPoint(2, 1) << 0.5
+                                      << QList<Move>{drag(2, 0), scroll(0.01, 0), drag(0, 3), scroll(0, -0.1)} << 3;
     // Zoomed far in: the grid step is divided until lines are in view.
     QTest::newRow("zoomed in far") << small << CQVRealPoint(0.001, 0.002) << 1e-5
-                                   << QList<Move>{drag(2, 0), scroll(0.01, 0), drag(0, 2), scroll(0, 0.1)};
+                                   << QList<Move>{drag(2, 0), scroll(0.01, 0), drag(0, 2), scroll(0, 0.1)} << 1;
 }
 
 void TestCqvpMoves::movedViewsMatchFullPasses() {
@@ -168,7 +174,8 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
     QFETCH(CQVRealPoint, centre);
     QFETCH(double, pixelSize);
     QFETCH(QList<Move>, moves);
-    auto qvp = paperAt(size, centre, pixelSize);
+    QFETCH(int, gridThickness);
+    auto qvp = paperAt(size, centre, pixelSize, gridThickness);
     pass(*qvp);
     QCOMPARE(qvp->changedRegionGet(), QRegion(0, 0, size.width(), size.height()));
     int step = 0;
@@ -176,8 +183,10 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
         ++step;
         moveApply(*qvp, m);
         const QImage moved = pass(*qvp);
-        // The same view drawn by a graph paper that has drawn nothing before.
-        auto fresh = paperAt(size, qvp->uniCenterGet(), pixelSize);
+        // The same view drawn by a graph paper that has drawn nothing before, and that draws
+        // straight onto its picture rather than through the kept paper and layers.
+        auto fresh = paperAt(size, qvp->uniCenterGet(), pixelSize, gridThickness);
+        fresh->redrawChangesOnlySet(false);
         const QImage full = pass(*fresh);
         QVERIFY2(moved == full, qPrintable(QStringLiteral("step %1: %2").arg(step).arg(differenceGet(moved, full))));
         QCOMPARE(qvp->axisNumbersGet(0), fresh->axisNumbersGet(0));
@@ -203,6 +212,7 @@ void TestCqvpMoves::aSettingChangedWithAMoveRedrawsAll() {
     qvp->axesValuesFontSet(font);
     const QImage moved = pass(*qvp);
     auto fresh = paperAt(size, qvp->uniCenterGet(), 0.5);
+    fresh->redrawChangesOnlySet(false);
     fresh->gridColorSet(0xC0C0C0);
     fresh->axesValuesFontSet(font);
     const QImage full = pass(*fresh);
