@@ -84,6 +84,7 @@ void BM_DrawPassAtRatio2(benchmark::State& state) {
     auto qvp = paper(w, h, 0);
     QImage screen(2 * w, 2 * h, QImage::Format_RGB32);
     screen.setDevicePixelRatio(2);
+    const double start = kwbench::threadSeconds();
     for (auto _ : state) {
         QPainter g(&screen);
         const CQVP::OntoPass onto(*qvp, g);
@@ -93,7 +94,7 @@ void BM_DrawPassAtRatio2(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * screen.sizeInBytes());
-    kwbench::floorRatioCount(state, screen.width(), screen.height());
+    kwbench::floorRatioCount(state, kwbench::threadSeconds() - start, screen.width(), screen.height());
 }
 
 void BM_MemsetFloor(benchmark::State& state) {
