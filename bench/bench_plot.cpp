@@ -184,17 +184,25 @@ void BM_ArrowKeyStep(benchmark::State& state) {
     canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
 }
 
-// One click of the horizontal scroll bar's arrows (1 % of the visible width).
-void BM_ScrollBarStep(benchmark::State& state) {
+// One click of a scroll bar's arrows (1 % of the visible width or height).
+void scrollBarStep(benchmark::State& state, bool vertical) {
     auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+    QScrollBar* bar = vertical ? wnd->sbVer : wnd->sbHor;
     bool odd = false;
     const int paints = wnd->canvasPlot->paintCountGet();
     const double start = kwbench::threadSeconds();
     for (auto _ : state) {
-        wnd->sbHor->setValue(odd ? 49 : 51);
+        bar->setValue(odd ? 49 : 51);
         odd = !odd;
     }
     canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
+}
+void BM_ScrollBarStep(benchmark::State& state) {
+    scrollBarStep(state, false);
+}
+// Up and down: the rows without lines of their own stay as they are.
+void BM_ScrollBarStepVertical(benchmark::State& state) {
+    scrollBarStep(state, true);
 }
 
 // One frame of the zoom animation: a sixth of a Zoom In or a Zoom Out, drawn and shown.
@@ -250,6 +258,7 @@ BENCHMARK(BM_KeystrokeGraphHidden)->Apply(sizes);
 BENCHMARK(BM_DragStep)->Apply(sizes);
 BENCHMARK(BM_ArrowKeyStep)->Apply(sizes);
 BENCHMARK(BM_ScrollBarStep)->Apply(sizes);
+BENCHMARK(BM_ScrollBarStepVertical)->Apply(sizes);
 BENCHMARK(BM_ZoomFrame)->Apply(sizes);
 BENCHMARK(BM_MemsetFloor)->Apply(kwbench::deviceSizeAtRatio2);
 BENCHMARK(BM_KeystrokeAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);

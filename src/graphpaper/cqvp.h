@@ -272,6 +272,14 @@ private:
     // the canvas's height touched are kept as they are; every other row looks like one more row
     // kept below them, so keeping the paper costs a few rows however large the picture.
     bool paperKeep();
+    // A view moved up or down only leaves the rows without lines of their own as they were,
+    // when the row they all look like is unchanged. paperRowsRemember() notes the last paper's
+    // rows before the new one is kept; paperRowsMovedCalc() then tells whether the common row
+    // is the same and marks the rows of their own, then and now, in m_draw_rowsMoved.
+    void paperRowsRemember();
+    bool paperRowsMovedCalc();
+    // Marks the tiles the listed labels cover.
+    void labelTilesAdd(CQVTiles& tiles) const;
     // A fill of the rectangle [left, right) x [top, bottom), clipped, into the kept paper.
     void paperFill(qint64 left, qint64 top, qint64 right, qint64 bottom, quint32 pixel);
     // The labels and numbers (or corner coordinates) of the view, listed with their pixels
@@ -372,6 +380,11 @@ private:
     bool m_draw_bLayers = false;
     // The current pass started over the view of the last one and redraws only what changed.
     bool m_draw_bChangesOnly = false;
+    // ...over a view moved up or down only: the rows of m_draw_rowsMoved and the labels changed too.
+    bool m_draw_bRowsMoved = false;
+    CQVTiles m_draw_rowsMoved;
+    std::vector<qint32> m_draw_rowsOwnLast;
+    std::vector<quint32> m_draw_commonRowLast;
     ViewKey m_draw_viewKey;
     bool m_draw_bViewKeyValid = false;
     // The paper of m_draw_viewKey's view, when kept: one row more than the picture. For each

@@ -121,7 +121,14 @@ void CQVP::drawPre() {
     const bool direct = isDirectFormat(m_picture.format());
     const ViewKey key = viewKeyCalc();
     const bool sameView = m_draw_bViewKeyValid && key == m_draw_viewKey;
+    // Moved up or down only: the rows without lines of their own may look as they did.
+    bool vertical = false;
     if (!sameView) {
+        ViewKey level = key;
+        level.uni.m_fBottom = m_draw_viewKey.uni.m_fBottom;
+        level.uni.m_fTop = m_draw_viewKey.uni.m_fTop;
+        vertical = m_draw_bViewKeyValid && m_draw_bPaperValid && level == m_draw_viewKey;
+        if (vertical) paperRowsRemember();
         m_draw_viewKey = key;
         m_draw_bViewKeyValid = true;
         m_draw_bPaperValid = false;
@@ -131,7 +138,8 @@ void CQVP::drawPre() {
     // view as the last complete one then puts back only the tiles that changed; any other puts
     // the whole picture together, whatever it held before, so a drag or a scroll costs no more.
     m_draw_bLayers = m_bRedrawChangesOnly && direct && paperKeep() && curveLayerOpen();
-    m_draw_bChangesOnly = m_draw_bLayers && sameView && m_draw_bPictureIntact &&
+    m_draw_bRowsMoved = m_draw_bLayers && vertical && paperRowsMovedCalc();
+    m_draw_bChangesOnly = m_draw_bLayers && (sameView || m_draw_bRowsMoved) && m_draw_bPictureIntact &&
                           m_draw_damageLast.sizeGet() == m_picture.size();
     m_draw_bPictureIntact = false;
     if (!m_draw_bLayers) {
@@ -204,6 +212,13 @@ void CQVP::drawPost() {
     tiles.unite(m_draw_damage);
     if (m_draw_bChangesOnly) {
         tiles.unite(m_draw_damageLast);
+        if (m_draw_bRowsMoved) {
+            // The rows with lines of their own, then or now, and the labels, then and now.
+            tiles.unite(m_draw_rowsMoved);
+            labelTilesAdd(tiles);
+            drawLabelsListed();
+            labelTilesAdd(tiles);
+        }
     } else {
         drawLabelsListed();
     }
@@ -223,6 +238,7 @@ void CQVP::drawPost() {
     }
     std::swap(m_draw_damageLast, m_draw_damage);
     m_draw_bChangesOnly = false;
+    m_draw_bRowsMoved = false;
     m_draw_bLayers = false;
     // The picture now holds a complete pass the next can build on, unless the caller drew
     // straight onto it or the labels had to go there.

@@ -57,6 +57,30 @@ void CQVP::paperFill(qint64 left, qint64 top, qint64 right, qint64 bottom, quint
     }
 }
 
+void CQVP::paperRowsRemember() {
+    const int h = m_picture.height();
+    m_draw_rowsOwnLast = m_draw_paperRowsOwn;
+    const auto* common = reinterpret_cast<const quint32*>(m_draw_paper.constScanLine(h));
+    m_draw_commonRowLast.assign(common, common + m_draw_paper.width());
+}
+
+bool CQVP::paperRowsMovedCalc() {
+    const int w = m_picture.width(), h = m_picture.height();
+    const auto* common = reinterpret_cast<const quint32*>(m_draw_paper.constScanLine(h));
+    if (size_t(w) != m_draw_commonRowLast.size() || !std::equal(common, common + w, m_draw_commonRowLast.begin()))
+        return false;
+    m_draw_rowsMoved.reset(m_picture.size());
+    for (const auto* rows : {&m_draw_rowsOwnLast, &m_draw_paperRowsOwn})
+        for (const qint32 y : *rows)
+            m_draw_rowsMoved.add(QRect(0, y, w, 1));
+    return true;
+}
+
+void CQVP::labelTilesAdd(CQVTiles& tiles) const {
+    for (const PlacedText& t : m_draw_labelList)
+        tiles.add(QRect(t.at, t.pixels.size()));
+}
+
 bool CQVP::curveLayerOpen() {
     const QSize size = m_picture.size();
     if (m_draw_curve.size() != size) {

@@ -104,6 +104,15 @@ QString differenceGet(const QImage& a, const QImage& b) {
     return QString();
 }
 
+// The first pixel that differs between two pictures outside a region.
+QString differenceOutside(const QImage& a, const QImage& b, const QRegion& region) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && !region.contains(QPoint(x, y)))
+                return QStringLiteral("(%1, %2) changed unreported").arg(x).arg(y);
+    return QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Move)
@@ -176,7 +185,7 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
     QFETCH(QList<Move>, moves);
     QFETCH(int, gridThickness);
     auto qvp = paperAt(size, centre, pixelSize, gridThickness);
-    pass(*qvp);
+    QImage before = pass(*qvp);
     QCOMPARE(qvp->changedRegionGet(), QRegion(0, 0, size.width(), size.height()));
     int step = 0;
     for (const Move& m : moves) {
@@ -191,8 +200,11 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
         QVERIFY2(moved == full, qPrintable(QStringLiteral("step %1: %2").arg(step).arg(differenceGet(moved, full))));
         QCOMPARE(qvp->axisNumbersGet(0), fresh->axisNumbersGet(0));
         QCOMPARE(qvp->axisNumbersGet(1), fresh->axisNumbersGet(1));
-        // The whole picture is new to whoever shows it.
-        QCOMPARE(qvp->changedRegionGet(), QRegion(0, 0, size.width(), size.height()));
+        // Whoever shows the picture repaints what the pass says changed: every pixel that
+        // differs from the last picture lies in it.
+        const QString unreported = differenceOutside(before, moved, qvp->changedRegionGet());
+        QVERIFY2(unreported.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(unreported)));
+        before = moved;
         // A pass over the unchanged view after the move still equals a full one.
         const QImage again = pass(*qvp);
         QVERIFY2(again == full, qPrintable(QStringLiteral("step %1, again: %2").arg(step).arg(differenceGet(again, full))));
