@@ -403,11 +403,12 @@ private:
     bool m_draw_bCurveLayerOpen = false;
     bool m_draw_bCurveLayerClear = false;
     // The labels of the last full pass as they are laid over the picture: each text's pixels
-    // and where their top-left corner goes. While m_draw_bLabelsListing is set, text drawn
+    // and where they go. While m_draw_bLabelsListing is set, text drawn
     // through the graph paper is listed instead of drawn.
     struct PlacedText {
         QImage pixels;
-        QPoint at;
+        // Where the pixels go in the picture (not clipped).
+        QRect at;
     };
     std::vector<PlacedText> m_draw_labelList;
     bool m_draw_bLabelsListing = false;

@@ -704,7 +704,8 @@ void CQVP::textDraw(QPainter& g, CachedFont& font, double x, double baseline, co
         if (pixels.isNull())
             m_draw_bLabelsListed = false;
         else
-            m_draw_labelList.push_back({pixels, QPoint(int(left) + t.ink.x(), int(top) + t.ink.y())});
+            m_draw_labelList.push_back(
+                {pixels, QRect(QPoint(int(left) + t.ink.x(), int(top) + t.ink.y()), pixels.size())});
         return;
     }
     if (m_draw_sink) m_draw_sink->add(textBounds(t, left, top));

@@ -21,7 +21,8 @@ void CQVP::damageAdd(const QRect& r) {
 bool CQVP::paperKeep() {
     if (m_draw_bPaperValid) return true;
     const int w = m_picture.width(), h = m_picture.height();
-    if (m_draw_paper.width() != w || m_draw_paper.height() != h + 1 || m_draw_paper.format() != m_picture.format()) {
+    if (m_draw_paper.width() != w || m_draw_paper.height() != h + 1 ||
+        m_draw_paper.format() != m_picture.format()) {
         m_draw_paper = QImage(w, h + 1, m_picture.format());
         if (m_draw_paper.isNull()) return false; // short of memory: the paper goes onto the picture
     }
@@ -67,7 +68,8 @@ void CQVP::paperRowsRemember() {
 bool CQVP::paperRowsMovedCalc() {
     const int w = m_picture.width(), h = m_picture.height();
     const auto* common = reinterpret_cast<const quint32*>(m_draw_paper.constScanLine(h));
-    if (size_t(w) != m_draw_commonRowLast.size() || !std::equal(common, common + w, m_draw_commonRowLast.begin()))
+    if (size_t(w) != m_draw_commonRowLast.size() ||
+        !std::equal(common, common + w, m_draw_commonRowLast.begin()))
         return false;
     m_draw_rowsMoved.reset(m_picture.size());
     for (const auto* rows : {&m_draw_rowsOwnLast, &m_draw_paperRowsOwn})
@@ -78,7 +80,7 @@ bool CQVP::paperRowsMovedCalc() {
 
 void CQVP::labelTilesAdd(CQVTiles& tiles) const {
     for (const PlacedText& t : m_draw_labelList)
-        tiles.add(QRect(t.at, t.pixels.size()));
+        tiles.add(t.at);
 }
 
 bool CQVP::curveLayerOpen() {
@@ -145,7 +147,8 @@ template <bool clear> void rowOver(quint32* d, std::conditional_t<clear, quint32
 void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool curve) {
     const QSize size = m_picture.size();
     if (tiles.sizeGet() != size) return;
-    if (fromPaper && (m_draw_paper.width() != size.width() || m_draw_paper.height() != size.height() + 1)) return;
+    if (fromPaper && (m_draw_paper.width() != size.width() || m_draw_paper.height() != size.height() + 1))
+        return;
     const qsizetype stride = m_picture.bytesPerLine() / 4;
     auto* picture = reinterpret_cast<quint32*>(m_picture.bits());
     const auto* paper = fromPaper ? reinterpret_cast<const quint32*>(m_draw_paper.constBits()) : nullptr;
@@ -220,13 +223,15 @@ void CQVP::labelsLay(const CQVTiles* within, int top, int bottom) {
     auto* picture = reinterpret_cast<quint32*>(m_picture.bits());
     const auto lay = [&](const PlacedText& t, const QRect& r) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* from = reinterpret_cast<const quint32*>(t.pixels.constScanLine(y - t.at.y()));
-            rowOver<false>(picture + y * stride + r.left(), from + (r.left() - t.at.x()), r.width());
+            const auto* from = reinterpret_cast<const quint32*>(t.pixels.constScanLine(y - t.at.top()));
+            rowOver<false>(picture + y * stride + r.left(), from + (r.left() - t.at.left()), r.width());
         }
     };
     constexpr int n = CQVTiles::kSize;
     for (const PlacedText& t : m_draw_labelList) {
-        const QRect r = QRect(t.at, t.pixels.size()) & band;
+        // Most labels lie in other rows of tiles.
+        if (t.at.bottom() < top || t.at.top() >= bottom) continue;
+        const QRect r = t.at & band;
         if (r.isEmpty()) continue;
         if (!within) {
             lay(t, r);

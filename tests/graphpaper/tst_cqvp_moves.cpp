@@ -80,7 +80,8 @@ QImage pass(CQVP& qvp) {
 
 // A graph paper of the given canvas, centre, scale and grid thickness, that draws only changes
 // when it can.
-std::unique_ptr<CQVP> paperAt(QSize size, const CQVRealPoint& centre, double pixelSize, int gridThickness = 1) {
+std::unique_ptr<CQVP> paperAt(QSize size, const CQVRealPoint& centre, double pixelSize,
+                              int gridThickness = 1) {
     auto qvp = std::make_unique<CQVP>(size.width(), size.height());
     qvp->gridThicknessSet(gridThickness);
     qvp->uniCenterSet(centre);
@@ -136,15 +137,21 @@ void TestCqvpMoves::movedViewsMatchFullPasses_data() {
     const CQVRealPoint origin(0, 0);
     // Every row starts from a full pass and then moves step by step.
     QTest::newRow("1 px each way") << small << origin << 0.5
-                                   << QList<Move>{drag(1, 0), drag(-1, 0), drag(0, 1), drag(0, -1), drag(1, 1)} << 1;
-    QTest::newRow("1 % each way, full HD")
-        << fullHd << origin << 0.2
-        << QList<Move>{scroll(0.01, 0), scroll(-0.01, 0), scroll(0, 0.01), scroll(0, -0.01), scroll(0.01, 0.01)} << 1;
+                                   << QList<Move>{drag(1, 0), drag(-1, 0), drag(0, 1), drag(0, -1),
+                                                  drag(1, 1)}
+                                   << 1;
+    QTest::newRow("1 % each way, full HD") << fullHd << origin << 0.2
+                                           << QList<Move>{scroll(0.01, 0), scroll(-0.01, 0), scroll(0, 0.01),
+                                                          scroll(0, -0.01), scroll(0.01, 0.01)}
+                                           << 1;
     QTest::newRow("10 % each way") << small << origin << 0.5
-                                   << QList<Move>{scroll(0.1, 0), scroll(0.1, 0), scroll(0, -0.1), scroll(0, 0.1),
-                                                  scroll(-0.1, 0)} << 1;
+                                   << QList<Move>{scroll(0.1, 0), scroll(0.1, 0), scroll(0, -0.1),
+                                                  scroll(0, 0.1), scroll(-0.1, 0)}
+                                   << 1;
     QTest::newRow("50 % each way") << small << origin << 0.5
-                                   << QList<Move>{scroll(0.5, 0), scroll(0, 0.5), scroll(-0.5, 0), scroll(0, -0.5)} << 1;
+                                   << QList<Move>{scroll(0.5, 0), scroll(0, 0.5), scroll(-0.5, 0),
+                                                  scroll(0, -0.5)}
+                                   << 1;
     QTest::newRow("drags of a few pixels, full HD")
         << fullHd << CQVRealPoint(3, -2) << 0.2
         << QList<Move>{drag(3, 2), drag(-3, -2), drag(7, 0), drag(0, -5), drag(-13, 11)} << 1;
@@ -152,30 +159,35 @@ void TestCqvpMoves::movedViewsMatchFullPasses_data() {
     // it on the right; the horizontal axis likewise downwards.
     QTest::newRow("a drag across the origin")
         << small << CQVRealPoint(90, 0) << 0.5
-        << QList<Move>{drag(60, 0), drag(60, 0), drag(60, 0), drag(60, 0), drag(60, 0), drag(0, 100),
-                       drag(0, 100), drag(-150, -150)} << 1;
+        << QList<Move>{drag(60, 0), drag(60, 0),  drag(60, 0),  drag(60, 0),
+                       drag(60, 0), drag(0, 100), drag(0, 100), drag(-150, -150)}
+        << 1;
     // No axis in view: the corner coordinates, which change with every move; then the vertical
     // axis and its numbers come into view and go again.
     QTest::newRow("an axis comes into view and goes")
         << small << CQVRealPoint(-110, 120) << 0.5
-        << QList<Move>{drag(3, 0), scroll(0.01, 0), drag(5, 0), scroll(0.1, 0), drag(-20, 0), scroll(-0.1, 0),
-                       drag(0, 40)} << 1;
+        << QList<Move>{drag(3, 0),   scroll(0.01, 0), drag(5, 0), scroll(0.1, 0),
+                       drag(-20, 0), scroll(-0.1, 0), drag(0, 40)}
+        << 1;
     // The horizontal axis just below the canvas, its numbers out of view: moving up brings the
     // numbers in row by row, and out again.
     QTest::newRow("axis numbers come into view and go")
         << small << CQVRealPoint(0, 80) << 0.5
-        << QList<Move>{drag(0, -3), drag(0, -3), scroll(0, 0.01), drag(0, -5), scroll(0, -0.01), drag(0, 9),
-                       drag(0, 2)} << 1;
+        << QList<Move>{drag(0, -3),      drag(0, -3), scroll(0, 0.01), drag(0, -5),
+                       scroll(0, -0.01), drag(0, 9),  drag(0, 2)}
+        << 1;
     // Far from the origin the world coordinates are large and their sums inexact.
     QTest::newRow("far from the origin")
         << small << CQVRealPoint(1e9 + 0.3, -2e8) << 0.5
         << QList<Move>{drag(1, 0), scroll(0.01, 0), scroll(0, 0.01), drag(-4, 3)} << 1;
     // Thick grid lines: the vertical axis crosses them, and the ticks cover only its middle rows.
-    QTest::newRow("thick grid lines") << small << CQVRealPoint(2, 1) << 0.5
-                                      << QList<Move>{drag(2, 0), scroll(0.01, 0), drag(0, 3), scroll(0, -0.1)} << 3;
+    QTest::newRow("thick grid lines")
+        << small << CQVRealPoint(2, 1) << 0.5
+        << QList<Move>{drag(2, 0), scroll(0.01, 0), drag(0, 3), scroll(0, -0.1)} << 3;
     // Zoomed far in: the grid step is divided until lines are in view.
     QTest::newRow("zoomed in far") << small << CQVRealPoint(0.001, 0.002) << 1e-5
-                                   << QList<Move>{drag(2, 0), scroll(0.01, 0), drag(0, 2), scroll(0, 0.1)} << 1;
+                                   << QList<Move>{drag(2, 0), scroll(0.01, 0), drag(0, 2), scroll(0, 0.1)}
+                                   << 1;
 }
 
 void TestCqvpMoves::movedViewsMatchFullPasses() {
@@ -197,7 +209,8 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
         auto fresh = paperAt(size, qvp->uniCenterGet(), pixelSize, gridThickness);
         fresh->redrawChangesOnlySet(false);
         const QImage full = pass(*fresh);
-        QVERIFY2(moved == full, qPrintable(QStringLiteral("step %1: %2").arg(step).arg(differenceGet(moved, full))));
+        QVERIFY2(moved == full,
+                 qPrintable(QStringLiteral("step %1: %2").arg(step).arg(differenceGet(moved, full))));
         QCOMPARE(qvp->axisNumbersGet(0), fresh->axisNumbersGet(0));
         QCOMPARE(qvp->axisNumbersGet(1), fresh->axisNumbersGet(1));
         // Whoever shows the picture repaints what the pass says changed: every pixel that
@@ -207,7 +220,8 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
         before = moved;
         // A pass over the unchanged view after the move still equals a full one.
         const QImage again = pass(*qvp);
-        QVERIFY2(again == full, qPrintable(QStringLiteral("step %1, again: %2").arg(step).arg(differenceGet(again, full))));
+        QVERIFY2(again == full,
+                 qPrintable(QStringLiteral("step %1, again: %2").arg(step).arg(differenceGet(again, full))));
     }
 }
 
