@@ -7,6 +7,7 @@
 
 #include <kwconfig.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -193,12 +194,17 @@ private slots:
     void secondAboutKeepsWindowAndOffset() {
         wndAbout* w = aboutOpen(m_main.get());
         ticks(w, 30);
+        const int offset = w->yOffsetGet();
+        // The credits go on running meanwhile: a slow build may see a tick of their timer or two.
+        QElapsedTimer clock;
+        clock.start();
         const QPoint pos = w->pos();
         m_main->move(300, 200);
         w->showMinimized();
         QCOMPARE(aboutOpen(m_main.get()), w);
         QVERIFY(!w->isMinimized());
-        QCOMPARE(w->yOffsetGet(), 122 - 30);
+        const int moved = offset - w->yOffsetGet();
+        QVERIFY2(moved >= 0 && moved <= clock.elapsed() / 48 + 1, qPrintable(QString::number(moved)));
         QCOMPARE(w->pos(), pos);
         QVERIFY(w->isVisible());
         QVERIFY(w->creditsRunningGet());
