@@ -161,13 +161,19 @@ void CRandomSession::note(const QString& what) {
 }
 
 QString CRandomSession::awkwardText() {
-    switch (pick(6)) {
+    switch (pick(7)) {
     case 0:
         return longNumber(10000);
     case 1:
         return kw::Str(std::ldexp(double(m_rng() % 1000000) / 1000.0 - 500, pick(2100) - 1050));
     case 2:
         return QString::number(pick(2000) - 1000);
+    case 3:
+        // At the edges of what a double holds, where results and the graph's scale run out.
+        return QStringLiteral("%1%2e%3")
+            .arg(chance(30) ? QStringLiteral("-") : QString())
+            .arg(1 + pick(9))
+            .arg(chance(50) ? -(290 + pick(35)) : 290 + pick(20));
     default:
         return kAwkwardTexts[pick(kAwkwardTexts.size())];
     }
