@@ -52,6 +52,8 @@ void wndSplash::ctrlsCreate() {
     timerClose = new QTimer(this);
     timerClose->setObjectName(QStringLiteral("timerClose"));
     timerClose->setSingleShot(true);
+    // A coarse timer may fire up to 50 ms late on its second; the hand-over keeps to it.
+    timerClose->setTimerType(Qt::PreciseTimer);
     timerClose->setInterval(kCloseMs);
     connect(timerClose, &QTimer::timeout, this, &wndSplash::timerClose_Action);
 }

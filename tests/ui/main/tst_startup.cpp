@@ -80,6 +80,7 @@ void TestStartup::handOverAfterItsSecond() {
     auto* timer = splash->findChild<QTimer*>("timerClose");
     QVERIFY(timer->isActive() && timer->isSingleShot());
     QCOMPARE(timer->interval(), 1000);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     QVERIFY(!wndGraph::instanceGet(false));
 
     // The main window is built inside the timer's action, after the splash has been drawn.
