@@ -1,6 +1,7 @@
 #include "menudriver.h"
 
 #include "app/menubar.h"
+#include "ui/main/wndgraph.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -56,4 +57,13 @@ ModalWatch::ModalWatch(std::function<void(QDialog*)> close) : m_close(std::move(
         }
     });
     m_timer.start(20);
+}
+
+bool windowsCloseAll() {
+    popupsClose();
+    if (wndGraph* wnd = wndGraph::instanceGet(false)) wnd->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->close();
+    QTest::qWait(1); // closed windows delete themselves
+    return !wndGraph::instanceGet(false);
 }

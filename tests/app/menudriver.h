@@ -20,6 +20,9 @@ QAction* itemFind(const CMenuBarMain* bar, const QString& name);
 // the submenu itself).
 QList<QMenu*> menuPath(QAction* item);
 void popupsClose();
+// Closes what a test left open (pop-ups, the main window, every other window) and lets the
+// windows delete themselves; true when the main window is gone.
+bool windowsCloseAll();
 // Opens a menu of the bar by clicking its title (and its submenus by clicking their items);
 // false when one of them did not open within timeoutMs.
 bool menuOpen(CMenuBarMain* bar, QMenu* menu, int timeoutMs = 5000);

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/menubar.h"
 #include "graphpaper/cqvp.h"
+#include "menudriver.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
 #include "model/resources.h"
@@ -107,10 +108,7 @@ void TestAccessibility::init() {
 }
 
 void TestAccessibility::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) w->close();
-    QTest::qWait(1); // closed windows delete themselves
-    QVERIFY(!wndGraph::instanceGet(false));
+    QVERIFY(windowsCloseAll());
     m_wnd = nullptr;
     m_bar = nullptr;
 }

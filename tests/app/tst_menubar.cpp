@@ -117,12 +117,7 @@ void TestMenuBar::init() {
 }
 
 void TestMenuBar::cleanup() {
-    popupsClose();
-    if (wndGraph* wnd = wndGraph::instanceGet(false)) wnd->close();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) w->close();
-    QTest::qWait(1); // closed windows delete themselves
-    QVERIFY(!wndGraph::instanceGet(false));
+    QVERIFY(windowsCloseAll());
     m_wnd = nullptr;
     m_bar = nullptr;
 }
