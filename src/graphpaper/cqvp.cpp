@@ -111,6 +111,7 @@ bool CQVP::pictureRectUpdate() {
         return true;
     m_picture = QImage();
     m_draw_bPictureIntact = false;
+    m_draw_bComposePending = false;
     if (!fits) return false;
     m_picture = QImage(int(w), int(h), QImage::Format_RGB32);
     return !m_picture.isNull();
@@ -120,6 +121,8 @@ QPainter* CQVP::surfaceGet() {
     if (m_draw_onto) return m_draw_onto;
     if (m_g) return m_g.get();
     if (m_picture.isNull()) return nullptr;
+    // Whatever is drawn now goes over the picture the last pass left due.
+    pictureCompose();
     m_g = std::make_unique<QPainter>(&m_picture);
     return m_g.get();
 }

@@ -49,11 +49,22 @@ public:
     // Whoever may write into the picture takes it through the non-const accessor: the next pass
     // then redraws all of it.
     QImage& pictureGet() {
+        pictureCompose();
         m_draw_bPictureIntact = false;
         return m_picture;
     }
-    const QImage& pictureGet() const { return m_picture; }
+    const QImage& pictureGet() const {
+        // Putting a picture together that is due changes none of what the graph paper shows.
+        const_cast<CQVP*>(this)->pictureCompose();
+        return m_picture;
+    }
     bool pictureValid() const { return !m_picture.isNull(); }
+    // Gives another picture the picture's format-independent resolution, so that text drawn
+    // onto it measures as on the picture (without putting a picture that is due together).
+    void pictureResolutionApply(QImage& other) const {
+        other.setDotsPerMeterX(m_picture.dotsPerMeterX());
+        other.setDotsPerMeterY(m_picture.dotsPerMeterY());
+    }
     QPainter* surfaceGet();
     void surfaceEnd();
 
@@ -155,6 +166,16 @@ public:
     void redrawAllNext() { m_draw_bPictureIntact = false; }
     // What the last pass changed in the picture: all of it after a full pass.
     const QRegion& changedRegionGet() const { return m_draw_changed; }
+    // A full pass with layers (a drag, a scroll, a zoom) leaves the picture to be put together
+    // when it is first needed: by pictureGet(), or by the next pass over the same view, which
+    // builds on it. Until then composeInto() puts any part of it straight into another picture,
+    // the window's own, with no copy of the whole in between.
+    bool composePendingGet() const { return m_draw_bComposePending; }
+    // Writes the part r of the picture (in its own pixels, clipped to it) into target with the
+    // picture's top-left corner at `at`, exactly as the picture holds it or will hold it. False,
+    // with nothing written, when target is not a 32-bit picture of ratio 1 that can take all of
+    // the part there.
+    bool composeInto(QImage& target, QPoint at, const QRect& r) const;
     // The axis numbers the last full pass drew along the x axis (which = 0) or the y axis
     // (which = 1), in drawing order, each as its text with a raised exponent after a "^"
     // ("1.5x10^3"); and the significant digits they were written with.
@@ -187,7 +208,9 @@ public:
     bool drawingOnto(const QPainter& g) const { return &g == m_draw_onto; }
     bool drawingOntoGet() const { return m_draw_onto != nullptr; }
     // The canvas in logical pixels: what the picture shows and what an OntoPass covers.
-    QSize canvasSizeGet() const { return m_picture.deviceIndependentSize().toSize(); }
+    QSize canvasSizeGet() const {
+        return m_picture.devicePixelRatio() == 1 ? m_picture.size() : m_picture.deviceIndependentSize().toSize();
+    }
 
     // number formatting and point labels
     static void realPartsGet(double value, qint32 digits, QString& mantissa, QString& exponent);
@@ -229,9 +252,19 @@ private:
     void drawPostAxis(QPainter& g, qint32 which);
     void drawPostTick(QPainter& g, qint32 which, double value);
     void drawBounds(QPainter& g);
+    // The frame's edges as rectangles with their colours, as the view's settings and the
+    // palette give them now.
+    struct BorderEdge {
+        qint64 left, top, width, height;
+        QRgb clr;
+    };
+    std::vector<BorderEdge> borderEdgesCalc() const;
     // The frame within the clips; through the surface when it is open, otherwise straight into
     // the pixels.
-    void drawBorder(const std::vector<QRect>& clips);
+    void drawBorder(const std::vector<QRect>& clips) { borderFill(borderEdgesCalc(), clips); }
+    void borderFill(const std::vector<BorderEdge>& edges, const std::vector<QRect>& clips);
+    // Pictures the fills and layers write directly: opaque 32-bit words.
+    static bool isDirectFormat(QImage::Format f);
     // Makes the picture the sole owner of its pixels before a pass, without copying them.
     void pictureDetach();
     // The pen the caller finds on the surface after drawPre(): the colour and width of the last
@@ -242,6 +275,27 @@ private:
     void drawPreOnto();
     void drawPostOnto();
     void fillOnto(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr);
+    // The paper through a painter that only scales onto a plain picture (the screen's pixels at
+    // another ratio than 1) goes into the picture's rows directly, each row written once: the
+    // fills as the painter would place them, those over every row into one row kept aside, the
+    // others into the rows they touch, which become rows of their own.
+    struct RowsOnto {
+        QImage* picture = nullptr;
+        double scaleX = 1, scaleY = 1;
+        // In the picture's pixels: where the painter may draw.
+        QRect clip;
+        std::vector<quint32> common;
+        std::vector<unsigned char> own;
+        std::vector<int> ownRows;
+        bool started = false;
+    };
+    RowsOnto m_draw_rowsOnto;
+    void rowsOntoOpen(QPainter& g);
+    // The rows not of their own get the kept row.
+    void rowsOntoClose();
+    // The fill of [left, right) x [top, bottom) in logical pixels, cut to the canvas; false when
+    // the paper does not go into the rows.
+    bool rowsOntoFill(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb clr);
     // The font applied for text drawn onto the device: measured as on the picture, sized so that
     // under the pass's scale it covers the same logical pixels.
     CachedFont* fontApplyOnto(QPainter& g, const CQVFont& font);
@@ -286,18 +340,26 @@ private:
     // rather than drawn: they are laid over the picture last.
     void drawLabelsListed();
     void drawLabels(QPainter& g);
-    // Lays the listed labels over the picture's rows [top, bottom): everywhere, or only within
-    // the tiles.
-    void labelsLay(const CQVTiles* within, int top, int bottom);
+    // Lays the listed labels over the part band of a picture whose pixel (x, y) is at
+    // row(y)[x]: everywhere in it, or only within the tiles.
+    template <typename Row> void labelsLay(const CQVTiles* within, const QRect& band, Row row) const;
     // Makes the curve layer ready (clear) and lends it to the caller as the picture until
     // drawPost(); false when there is no memory for it.
     bool curveLayerOpen();
     void curveLayerClose();
     // Puts the picture together within the tiles (all of it with all): the kept paper
-    // (fromPaper) or what the picture holds, the curve layer over it (which is cleared there for
-    // the next pass) and the listed labels over that (over all of the picture unless only the
-    // tiles are put back from the paper).
-    void layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool curve);
+    // (fromPaper) or what the picture holds, the curve layer where curveTiles has it (cleared
+    // there for the next pass; none without curveTiles) and the listed labels over that (over
+    // all of the picture unless only the tiles are put back from the paper).
+    void layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, const CQVTiles* curveTiles);
+    // Puts together the picture a full pass left due, with its frame; nothing when none is due.
+    // Left due, the picture holds none of what the pass drew.
+    void pictureCompose();
+    // Forgets the picture that was due: a pass that draws all of it anew follows. The curve
+    // layer is cleared where that pass drew.
+    void composeDrop();
+    // Clears the curve layer within the tiles.
+    void curveLayerClearTiles(const CQVTiles& tiles);
     // The pixels a text drawn by textDraw at (x, top) covers, glyphs reaching past their advance
     // included.
     static QRect textBounds(const CachedText& text, qint64 x, qint64 top);
@@ -344,6 +406,14 @@ private:
     static void textLayOut(const CachedFont& font, CachedText& t, const QString& text);
     // Draws text with its left end and baseline at (x, baseline), clamped like every position.
     void textDraw(QPainter& g, CachedFont& font, double x, double baseline, const QString& text);
+
+    // An axis number's text (realDisplayGet), kept: a drag or a zoom draws most of the same
+    // numbers again. Forgotten when there are many.
+    struct NumberText {
+        QString text, raised;
+    };
+    QHash<QPair<quint64, qint32>, NumberText> m_draw_numberTexts;
+    const NumberText& numberTextGet(double value, qint32 digits);
 
     CachedFont m_draw_fontLabels;
     CachedFont m_draw_fontValues;
@@ -414,6 +484,10 @@ private:
     bool m_draw_bLabelsListing = false;
     // Every label of the last full pass is in the list (none was short of memory).
     bool m_draw_bLabelsListed = false;
+    // The last full pass left the picture to be put together (see composePendingGet), from the
+    // kept paper, the curve layer within m_draw_damageLast, the listed labels and this frame.
+    bool m_draw_bComposePending = false;
+    std::vector<BorderEdge> m_draw_borderPending;
     // The pixels of a text in a font, made when first needed; null when short of memory.
     const QImage& textPixelsGet(CachedFont& font, CachedText& text);
     // What the caller and the graph paper drew between drawPre() and drawPost(), this pass and

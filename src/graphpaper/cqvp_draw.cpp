@@ -96,13 +96,13 @@ void bevelColorsGet(QRgb& dark, QRgb& light) {
     }
 }
 
+} // namespace
+
 // Pixels the fills can write directly: opaque 32-bit words.
-bool isDirectFormat(QImage::Format f) {
+bool CQVP::isDirectFormat(QImage::Format f) {
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
            f == QImage::Format_ARGB32_Premultiplied;
 }
-
-} // namespace
 
 // passes
 
@@ -117,10 +117,15 @@ void CQVP::drawPre() {
     m_draw_bLayers = false;
     m_draw_bChangesOnly = false;
     if (m_picture.isNull()) return;
-    pictureDetach();
     const bool direct = isDirectFormat(m_picture.format());
     const ViewKey key = viewKeyCalc();
     const bool sameView = m_draw_bViewKeyValid && key == m_draw_viewKey;
+    // A picture still due is put together when this pass builds on it, and dropped otherwise.
+    if (sameView && m_bRedrawChangesOnly)
+        pictureCompose();
+    else
+        composeDrop();
+    pictureDetach();
     // Moved up or down only: the rows without lines of their own may look as they did.
     bool vertical = false;
     if (!sameView) {
@@ -223,16 +228,22 @@ void CQVP::drawPost() {
         drawLabelsListed();
     }
     surfaceEnd();
-    const bool all = m_draw_bLayers && !m_draw_bChangesOnly;
-    layersCompose(tiles, all, m_draw_bLayers, curveLayer);
     // The frame is opaque and on top of everything: it is drawn anew over whatever the tiles
     // put back, rather than laid over from a layer.
     m_draw_nFillBottom = m_picture.height();
     if (m_draw_bChangesOnly) {
+        layersCompose(tiles, false, true, curveLayer ? &m_draw_damage : nullptr);
         const std::vector<QRect> changed = tiles.rects();
         drawBorder(changed);
         m_draw_changed = CQVTiles::regionOf(changed);
+    } else if (m_draw_bLayers && curveLayer) {
+        // All of the picture changes: it is put together when first needed, perhaps only in
+        // the window (composeInto).
+        m_draw_borderPending = borderEdgesCalc();
+        m_draw_bComposePending = true;
+        m_draw_changed = QRegion(m_picture.rect());
     } else {
+        layersCompose(tiles, m_draw_bLayers, m_draw_bLayers, curveLayer ? &m_draw_damage : nullptr);
         drawBorder({m_picture.rect()});
         m_draw_changed = QRegion(m_picture.rect());
     }
@@ -243,6 +254,7 @@ void CQVP::drawPost() {
     // The picture now holds a complete pass the next can build on, unless the caller drew
     // straight onto it or the labels had to go there.
     m_draw_bPictureIntact = curveLayer && m_draw_bLabelsListed;
+    if (m_draw_bComposePending) return; // a surface opened now would put the picture together
     if (QPainter* g = surfaceGet()) g->setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -506,9 +518,9 @@ void CQVP::drawPostTick(QPainter& g, qint32 which, double value) {
                                     ? CQVRealPoint(mapUniXToWndX(value), mapUniYToWndY(0) + 3 * t / 2 + 4)
                                     : CQVRealPoint(mapUniXToWndX(0) - 3 * t / 2 - 4, mapUniYToWndY(value));
     drawRealNumber(g, anchor, value, digits, which);
-    QString text, raised;
-    realDisplayGet(value, digits, text, raised);
-    m_draw_numbers[which] << (raised.isEmpty() ? text : text + QLatin1Char('^') + raised);
+    const NumberText& number = numberTextGet(value, digits);
+    m_draw_numbers[which] << (number.raised.isEmpty() ? number.text
+                                                      : number.text + QLatin1Char('^') + number.raised);
 }
 
 void CQVP::drawBounds(QPainter& g) {
@@ -521,31 +533,25 @@ void CQVP::drawBounds(QPainter& g) {
     drawRealPoint(g, b, false, true, 6);
 }
 
-void CQVP::drawBorder(const std::vector<QRect>& clips) {
+std::vector<CQVP::BorderEdge> CQVP::borderEdgesCalc() const {
     const qint64 w = m_rtWnd.widthGet();
     const qint64 h = m_rtWnd.heightGet();
-    // The edges as rectangles (left, top, width, height) with their colours.
-    struct Edge {
-        qint64 left, top, width, height;
-        QRgb clr;
-    };
-    std::array<Edge, 4> edges;
-    if (m_bShowExportBorder) {
-        edges = {Edge{0, 0, w, 1, 0x000000}, Edge{0, h - 1, w, 1, 0x000000}, Edge{0, 0, 1, h, 0x000000},
-                 Edge{w - 1, 0, 1, h, 0x000000}};
-    } else if (m_bShowBorder) {
-        // Sunken: dark top and left edges, light bottom and right edges, drawn inwards.
-        QRgb dark, light;
-        bevelColorsGet(dark, light);
-        const qint64 n = std::max(thicknessClamp(m_nBorderThickness), 1);
-        edges = {Edge{0, 0, w, n, dark}, Edge{0, 0, n, h, dark}, Edge{1, h - n, w - 1, n, light},
-                 Edge{w - n, 1, n, h - 1, light}};
-    } else {
-        return;
-    }
+    if (m_bShowExportBorder)
+        return {BorderEdge{0, 0, w, 1, 0x000000}, BorderEdge{0, h - 1, w, 1, 0x000000},
+                BorderEdge{0, 0, 1, h, 0x000000}, BorderEdge{w - 1, 0, 1, h, 0x000000}};
+    if (!m_bShowBorder) return {};
+    // Sunken: dark top and left edges, light bottom and right edges, drawn inwards.
+    QRgb dark, light;
+    bevelColorsGet(dark, light);
+    const qint64 n = std::max(thicknessClamp(m_nBorderThickness), 1);
+    return {BorderEdge{0, 0, w, n, dark}, BorderEdge{0, 0, n, h, dark}, BorderEdge{1, h - n, w - 1, n, light},
+            BorderEdge{w - n, 1, n, h - 1, light}};
+}
+
+void CQVP::borderFill(const std::vector<BorderEdge>& edges, const std::vector<QRect>& clips) {
     // Each edge cut to each clip in 64 bits before it is filled.
     for (const QRect& clip : clips)
-        for (const Edge& e : edges) {
+        for (const BorderEdge& e : edges) {
             const qint64 l = std::max<qint64>(e.left, clip.left());
             const qint64 t = std::max<qint64>(e.top, clip.top());
             const qint64 r = std::min<qint64>(e.left + e.width, qint64(clip.left()) + clip.width());

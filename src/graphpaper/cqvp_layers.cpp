@@ -14,6 +14,40 @@
 // tiles the last pass or this one drew in: the kept paper, the curve layer, the labels layer,
 // then the frame; the rest of the picture already holds what a full pass would draw there.
 
+namespace {
+
+// A premultiplied pixel s over an opaque one d.
+inline quint32 over(quint32 s, quint32 d) {
+    const quint32 a = s >> 24;
+    if (a == 255) return s;
+    const quint32 inv = 255 - a;
+    // d * inv / 255 for two channels at once, rounded.
+    quint32 rb = (d & 0xFF00FF) * inv + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    quint32 g = ((d >> 8) & 0xFF) * inv + 0x80;
+    g = ((g + (g >> 8)) >> 8) & 0xFF;
+    return 0xFF000000u | ((rb | (g << 8)) + (s & 0xFFFFFF));
+}
+
+// Lays the premultiplied row s over the opaque row d, n pixels; with clear, s is left clear.
+// Layers are mostly clear: four pixels at a time are skipped while they are.
+template <bool clear> void rowOver(quint32* d, std::conditional_t<clear, quint32*, const quint32*> s, int n) {
+    const auto one = [&](int k) {
+        if (!s[k]) return;
+        d[k] = over(s[k], d[k]);
+        if constexpr (clear) s[k] = 0;
+    };
+    int x = 0;
+    for (; x + 4 <= n; x += 4)
+        if (s[x] | s[x + 1] | s[x + 2] | s[x + 3])
+            for (int k = x; k < x + 4; ++k)
+                one(k);
+    for (; x < n; ++x)
+        one(x);
+}
+
+} // namespace
+
 void CQVP::damageAdd(const QRect& r) {
     if (m_draw_sink) m_draw_sink->add(r);
 }
@@ -83,6 +117,30 @@ void CQVP::labelTilesAdd(CQVTiles& tiles) const {
         tiles.add(t.at);
 }
 
+template <typename Row> void CQVP::labelsLay(const CQVTiles* within, const QRect& band, Row row) const {
+    const auto lay = [&](const PlacedText& t, const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* from = reinterpret_cast<const quint32*>(t.pixels.constScanLine(y - t.at.top()));
+            rowOver<false>(row(y) + r.left(), from + (r.left() - t.at.left()), r.width());
+        }
+    };
+    constexpr int n = CQVTiles::kSize;
+    for (const PlacedText& t : m_draw_labelList) {
+        // Most labels lie in other rows of tiles.
+        if (t.at.bottom() < band.top() || t.at.top() > band.bottom()) continue;
+        const QRect r = t.at & band;
+        if (r.isEmpty()) continue;
+        if (!within) {
+            lay(t, r);
+            continue;
+        }
+        if (within->sizeGet() != m_picture.size()) continue;
+        for (int tileRow = r.top() / n; tileRow <= r.bottom() / n; ++tileRow)
+            for (int col = r.left() / n; col <= r.right() / n; ++col)
+                if (within->has(col, tileRow)) lay(t, r & QRect(col * n, tileRow * n, n, n));
+    }
+}
+
 bool CQVP::curveLayerOpen() {
     const QSize size = m_picture.size();
     if (m_draw_curve.size() != size) {
@@ -110,41 +168,7 @@ void CQVP::curveLayerClose() {
     m_draw_bCurveLayerOpen = false;
 }
 
-namespace {
-
-// A premultiplied pixel s over an opaque one d.
-inline quint32 over(quint32 s, quint32 d) {
-    const quint32 a = s >> 24;
-    if (a == 255) return s;
-    const quint32 inv = 255 - a;
-    // d * inv / 255 for two channels at once, rounded.
-    quint32 rb = (d & 0xFF00FF) * inv + 0x800080;
-    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-    quint32 g = ((d >> 8) & 0xFF) * inv + 0x80;
-    g = ((g + (g >> 8)) >> 8) & 0xFF;
-    return 0xFF000000u | ((rb | (g << 8)) + (s & 0xFFFFFF));
-}
-
-// Lays the premultiplied row s over the opaque row d, n pixels; with clear, s is left clear.
-// Layers are mostly clear: four pixels at a time are skipped while they are.
-template <bool clear> void rowOver(quint32* d, std::conditional_t<clear, quint32*, const quint32*> s, int n) {
-    const auto one = [&](int k) {
-        if (!s[k]) return;
-        d[k] = over(s[k], d[k]);
-        if constexpr (clear) s[k] = 0;
-    };
-    int x = 0;
-    for (; x + 4 <= n; x += 4)
-        if (s[x] | s[x + 1] | s[x + 2] | s[x + 3])
-            for (int k = x; k < x + 4; ++k)
-                one(k);
-    for (; x < n; ++x)
-        one(x);
-}
-
-} // namespace
-
-void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool curve) {
+void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, const CQVTiles* curveTiles) {
     const QSize size = m_picture.size();
     if (tiles.sizeGet() != size) return;
     if (fromPaper && (m_draw_paper.width() != size.width() || m_draw_paper.height() != size.height() + 1))
@@ -152,8 +176,8 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool c
     const qsizetype stride = m_picture.bytesPerLine() / 4;
     auto* picture = reinterpret_cast<quint32*>(m_picture.bits());
     const auto* paper = fromPaper ? reinterpret_cast<const quint32*>(m_draw_paper.constBits()) : nullptr;
-    // Only this pass's tiles hold curves, and only the labels' tiles labels.
-    const bool curves = curve && m_draw_curve.size() == size && m_draw_damage.sizeGet() == size;
+    // Only the pass's tiles hold curves, and only the labels' tiles labels.
+    const bool curves = curveTiles && m_draw_curve.size() == size && curveTiles->sizeGet() == size;
     auto* curveBits = curves ? reinterpret_cast<quint32*>(m_draw_curve.bits()) : nullptr;
     constexpr int n = CQVTiles::kSize;
     // The tiles of a row of tiles to put back, and whether the curve is laid over them.
@@ -167,7 +191,7 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool c
         if (!curves || row >= tiles.rowsGet()) return;
         const int y0 = row * n, y1 = std::min(y0 + n, size.height());
         for (int col = 0; col < tiles.colsGet(); ++col)
-            if (m_draw_damage.has(col, row) && (all || tiles.has(col, row)))
+            if (curveTiles->has(col, row) && (all || tiles.has(col, row)))
                 for (int y = y0; y < y1; ++y) {
                     const quint32* p = curveBits + y * stride + col * n;
                     __builtin_prefetch(p, 1);
@@ -182,7 +206,7 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool c
         spans.clear();
         for (int col = 0; col < tiles.colsGet(); ++col) {
             if (!all && !tiles.has(col, row)) continue;
-            const int what = curves && m_draw_damage.has(col, row) ? 1 : 0;
+            const int what = curves && curveTiles->has(col, row) ? 1 : 0;
             const int x0 = col * n, w = std::min(n, size.width() - x0);
             // Neighbouring tiles of the same kind are one span.
             if (!spans.empty() && spans.back().what == what && spans.back().x0 + spans.back().w == x0)
@@ -200,9 +224,85 @@ void CQVP::layersCompose(const CQVTiles& tiles, bool all, bool fromPaper, bool c
             }
         }
         // The labels over this row of tiles while its pixels are at hand.
-        labelsLay(within, y0, y1);
+        labelsLay(within, QRect(0, y0, size.width(), y1 - y0), [&](int y) { return picture + y * stride; });
     }
     if (curves) m_draw_bCurveLayerClear = true;
+}
+
+void CQVP::pictureCompose() {
+    if (!m_draw_bComposePending) return;
+    m_draw_bComposePending = false;
+    CQVTiles all;
+    all.reset(m_picture.size());
+    layersCompose(all, true, true, &m_draw_damageLast);
+    m_draw_nFillBottom = m_picture.height();
+    borderFill(m_draw_borderPending, {m_picture.rect()});
+}
+
+void CQVP::composeDrop() {
+    if (!m_draw_bComposePending) return;
+    m_draw_bComposePending = false;
+    m_draw_bPictureIntact = false;
+    curveLayerClearTiles(m_draw_damageLast);
+}
+
+void CQVP::curveLayerClearTiles(const CQVTiles& tiles) {
+    const QSize size = m_draw_curve.size();
+    if (tiles.sizeGet() != size) return; // the layer is cleared whole when next opened
+    const qsizetype stride = m_draw_curve.bytesPerLine() / 4;
+    auto* bits = reinterpret_cast<quint32*>(m_draw_curve.bits());
+    for (const QRect& r : tiles.rects())
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(bits + y * stride + r.left(), r.width(), 0u);
+    m_draw_bCurveLayerClear = true;
+}
+
+bool CQVP::composeInto(QImage& target, QPoint at, const QRect& r) const {
+    if (!isDirectFormat(target.format()) || target.devicePixelRatio() != 1 || at.x() < 0 || at.y() < 0)
+        return false;
+    const QRect part = r & m_picture.rect();
+    if (part.isEmpty()) return true;
+    if (!target.rect().contains(part.translated(at)) || !target.isDetached()) return false;
+    const qsizetype stride = target.bytesPerLine() / 4;
+    auto* origin = reinterpret_cast<quint32*>(target.bits()) + at.y() * stride + at.x();
+    const auto row = [&](int y) { return origin + y * stride; };
+    const size_t bytes = size_t(part.width()) * 4;
+    if (!m_draw_bComposePending) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::memcpy(row(y) + part.left(), m_picture.constScanLine(y) + part.left() * 4, bytes);
+        return true;
+    }
+    // As pictureCompose() would put it together, a row of tiles at a time while its pixels are
+    // at hand: the paper, the curve within its tiles, the labels; then the frame.
+    const qsizetype paperStride = m_draw_paper.bytesPerLine() / 4;
+    const auto* paper = reinterpret_cast<const quint32*>(m_draw_paper.constBits());
+    const CQVTiles& curveTiles = m_draw_damageLast;
+    const bool curves = m_draw_curve.size() == m_picture.size() && curveTiles.sizeGet() == m_picture.size();
+    const qsizetype curveStride = m_draw_curve.bytesPerLine() / 4;
+    const auto* curve = reinterpret_cast<const quint32*>(m_draw_curve.constBits());
+    constexpr int n = CQVTiles::kSize;
+    for (int tileRow = part.top() / n; tileRow <= part.bottom() / n; ++tileRow) {
+        const QRect band = part & QRect(part.left(), tileRow * n, part.width(), n);
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            std::memcpy(row(y) + band.left(), paper + m_draw_paperRow[size_t(y)] * paperStride + band.left(),
+                        bytes);
+        for (int col = band.left() / n; curves && col <= band.right() / n; ++col) {
+            if (!curveTiles.has(col, tileRow)) continue;
+            const QRect s = band & QRect(col * n, tileRow * n, n, n);
+            for (int y = s.top(); y <= s.bottom(); ++y)
+                rowOver<false>(row(y) + s.left(), curve + y * curveStride + s.left(), s.width());
+        }
+        labelsLay(nullptr, band, row);
+    }
+    for (const BorderEdge& e : m_draw_borderPending) {
+        const qint64 l = std::max<qint64>(e.left, part.left());
+        const qint64 t = std::max<qint64>(e.top, part.top());
+        const qint64 rr = std::min<qint64>(e.left + e.width, qint64(part.left()) + part.width());
+        const qint64 b = std::min<qint64>(e.top + e.height, qint64(part.top()) + part.height());
+        for (qint64 y = t; y < b; ++y)
+            std::fill_n(row(int(y)) + l, std::max<qint64>(rr - l, 0), 0xFF000000u | e.clr);
+    }
+    return true;
 }
 
 void CQVP::drawLabelsListed() {
@@ -215,33 +315,6 @@ void CQVP::drawLabelsListed() {
     m_draw_bLabelsListing = true;
     drawLabels(*g);
     m_draw_bLabelsListing = false;
-}
-
-void CQVP::labelsLay(const CQVTiles* within, int top, int bottom) {
-    const QRect band(0, top, m_picture.width(), bottom - top);
-    const qsizetype stride = m_picture.bytesPerLine() / 4;
-    auto* picture = reinterpret_cast<quint32*>(m_picture.bits());
-    const auto lay = [&](const PlacedText& t, const QRect& r) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* from = reinterpret_cast<const quint32*>(t.pixels.constScanLine(y - t.at.top()));
-            rowOver<false>(picture + y * stride + r.left(), from + (r.left() - t.at.left()), r.width());
-        }
-    };
-    constexpr int n = CQVTiles::kSize;
-    for (const PlacedText& t : m_draw_labelList) {
-        // Most labels lie in other rows of tiles.
-        if (t.at.bottom() < top || t.at.top() >= bottom) continue;
-        const QRect r = t.at & band;
-        if (r.isEmpty()) continue;
-        if (!within) {
-            lay(t, r);
-            continue;
-        }
-        if (within->sizeGet() != m_picture.size()) continue;
-        for (int row = r.top() / n; row <= r.bottom() / n; ++row)
-            for (int col = r.left() / n; col <= r.right() / n; ++col)
-                if (within->has(col, row)) lay(t, r & QRect(col * n, row * n, n, n));
-    }
 }
 
 QRect CQVP::textBounds(const CachedText& text, qint64 x, qint64 top) {

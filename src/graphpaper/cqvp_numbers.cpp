@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 // Numbers on the graph paper: scientific notation with a fixed number of significant digits,
@@ -70,11 +71,21 @@ void CQVP::realDisplayGet(double value, qint32 digits, QString& text, QString& r
     if (e != 1) raised = exponent;
 }
 
+const CQVP::NumberText& CQVP::numberTextGet(double value, qint32 digits) {
+    const QPair<quint64, qint32> key(std::bit_cast<quint64>(value), digits);
+    if (const auto it = m_draw_numberTexts.constFind(key); it != m_draw_numberTexts.cend()) return *it;
+    if (m_draw_numberTexts.size() >= 4096) m_draw_numberTexts.clear();
+    NumberText& t = m_draw_numberTexts[key];
+    realDisplayGet(value, digits, t.text, t.raised);
+    return t;
+}
+
 void CQVP::drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits,
                           qint32 orientation) {
     if (orientation != 0 && orientation != 1) return;
-    QString text, raised;
-    realDisplayGet(value, digits, text, raised);
+    const NumberText& number = numberTextGet(value, digits);
+    const QString& text = number.text;
+    const QString& raised = number.raised;
     CachedFont* font = fontApply(g, m_qvFontAxesValues);
     if (!font) return;
     const qint32 textW = textWidth(*font, text);

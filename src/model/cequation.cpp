@@ -55,8 +55,8 @@ void CEquation::variableNew(CPicture picture, const QString& name, const QString
 
 void CEquation::variablesDefine(std::initializer_list<CRowDef> rows) {
     for (const CRowDef& r : rows)
-        variableNew(r.picture, QString::fromUtf8(r.name), QString::fromUtf8(r.unit),
-                    r.horIdx, r.constant, QString::fromUtf8(r.symbol), r.value);
+        variableNew(r.picture, QString::fromUtf8(r.name), QString::fromUtf8(r.unit), r.horIdx, r.constant,
+                    QString::fromUtf8(r.symbol), r.value);
 }
 
 void CEquation::branchesDefine(std::initializer_list<CBranchDef> branches) {
@@ -151,7 +151,7 @@ void CEquation::calcReset(bool numeric) {
     // Only graph mode draws; numeric mode leaves the picture's painter alone.
     CQVP* qvp = m_wnd.qvpGet();
     const bool canDraw = !numeric && qvp && qvp->pictureValid();
-    m_nWidth = qvp && qvp->pictureValid() ? std::as_const(*qvp).pictureGet().width() - 1 : -1;
+    m_nWidth = qvp && qvp->pictureValid() ? qvp->canvasSizeGet().width() - 1 : -1;
     m_g = canDraw ? qvp->surfaceGet() : nullptr;
     surfaceColorSet(kClrFirstRoot);
 }
@@ -264,7 +264,7 @@ void CEquation::sampleDraw(qint32 column, double x, double y, CTrace& trace, con
     if (!std::isfinite(y)) return;
     const CQVP* qvp = m_wnd.qvpGet();
     // A dot far off the picture stays just outside it, so pixel arithmetic cannot overflow.
-    const qint32 row = std::clamp(qvp->mapUniYToWndY(y), -2, qvp->pictureGet().height() + 1);
+    const qint32 row = std::clamp(qvp->mapUniYToWndY(y), -2, qvp->canvasSizeGet().height() + 1);
     // Dots two rows apart still touch; further apart, a steep curve would fall into dots.
     if (trace.column == column - 1 && std::abs(row - trace.row) > 2 &&
         !poleBetween(b, c, plus, trace.x, trace.y, x, y))

@@ -48,9 +48,29 @@ void moveApply(CQVP& qvp, const Move& m) {
     qvp.uniRectUpdate(qvp.wndRectGet());
 }
 
+// The picture as a window shows it: put straight into the window's pixels in a few parts of
+// odd sizes, before anything asks for the picture itself. A null picture when anything outside
+// the canvas was written.
+QImage shownInWindow(const CQVP& qvp) {
+    const QSize size = qvp.canvasSizeGet();
+    const QPoint at(7, 5);
+    QImage window(size + QSize(19, 11), QImage::Format_RGB32);
+    window.fill(0x123456);
+    const QImage untouched = window.copy();
+    const int x = size.width() / 3 + 1, y = size.height() / 2 - 3;
+    for (const QRect& r :
+         {QRect(0, 0, x, y), QRect(x, 0, size.width(), y), QRect(-4, y, size.width() + 9, size.height())})
+        if (!qvp.composeInto(window, at, r)) return QImage();
+    QImage outside = window.copy();
+    QPainter(&outside).fillRect(QRect(at, size), QColor(0x123456));
+    if (outside != untouched) return QImage();
+    return window.copy(QRect(at, size));
+}
+
 // One pass with a caller that reports what it draws, as the main window does: a curve of 2 x 2
-// dots joined column to column, and a marked point with its coordinate label.
-QImage pass(CQVP& qvp) {
+// dots joined column to column, and a marked point with its coordinate label. With shown, what
+// a window showing the picture gets (shownInWindow).
+QImage pass(CQVP& qvp, QImage* shown = nullptr) {
     qvp.drawPre();
     QPainter* g = qvp.surfaceGet();
     const int w = qvp.canvasSizeGet().width(), h = qvp.canvasSizeGet().height();
@@ -75,6 +95,7 @@ QImage pass(CQVP& qvp) {
     qvp.drawRealPoint(*g, marked, true, false, 4);
     qvp.drawPost();
     qvp.surfaceEnd();
+    if (shown) *shown = shownInWindow(qvp);
     return std::as_const(qvp).pictureGet().copy();
 }
 
@@ -203,7 +224,8 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
     for (const Move& m : moves) {
         ++step;
         moveApply(*qvp, m);
-        const QImage moved = pass(*qvp);
+        QImage shown;
+        const QImage moved = pass(*qvp, &shown);
         // The same view drawn by a graph paper that has drawn nothing before, and that draws
         // straight onto its picture rather than through the kept paper and layers.
         auto fresh = paperAt(size, qvp->uniCenterGet(), pixelSize, gridThickness);
@@ -211,6 +233,9 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
         const QImage full = pass(*fresh);
         QVERIFY2(moved == full,
                  qPrintable(QStringLiteral("step %1: %2").arg(step).arg(differenceGet(moved, full))));
+        // A window shown the picture before it was put together gets the same pixels.
+        QVERIFY2(shown == full,
+                 qPrintable(QStringLiteral("step %1, window: %2").arg(step).arg(differenceGet(shown, full))));
         QCOMPARE(qvp->axisNumbersGet(0), fresh->axisNumbersGet(0));
         QCOMPARE(qvp->axisNumbersGet(1), fresh->axisNumbersGet(1));
         // Whoever shows the picture repaints what the pass says changed: every pixel that

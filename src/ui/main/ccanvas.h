@@ -17,7 +17,9 @@ public:
 
     // A description made only when a screen reader asks for it (the plot's changes with every
     // redraw); without a source, the accessibleDescription set on the canvas is read.
-    void accessibleDescriptionSourceSet(std::function<QString()> source) { m_descriptionSource = std::move(source); }
+    void accessibleDescriptionSourceSet(std::function<QString()> source) {
+        m_descriptionSource = std::move(source);
+    }
     QString accessibleDescriptionGet() const override;
     // Tells screen readers, if any listen, that the description may have changed; counted, as
     // the paints are, for the window's at most once per redraw to be checked.
@@ -32,11 +34,29 @@ public:
     // The picture shown, of which only the changed region differs from the one shown before.
     void pictureSet(const QImage& picture, const QRegion& changed);
     void pictureClear() { pictureSet(QImage()); }
+    // A picture that paints itself straight into the window's pixels when the canvas paints,
+    // rather than being copied there from a picture of its own: paint(pixels, region) gets the
+    // canvas's own pixels in the window as a picture at the canvas's pixel ratio (its top-left
+    // corner the canvas's) and paints at least the region there, or returns false when it
+    // cannot; picture() gives all of it, for whatever cannot take it that way. Both are asked for
+    // what the source holds at that moment.
+    struct PictureSource {
+        std::function<bool(QImage& pixels, const QRegion& region)> paint;
+        std::function<const QImage&()> picture;
+    };
+    // The source's picture shown, of which only the changed region differs from what was shown.
+    void pictureSourceSet(PictureSource source, const QRegion& changed);
+    // Keeps what the source gives now as a picture of the canvas's own, so that the source may
+    // change without the canvas showing it.
+    void pictureSourceHold();
     // Drops the picture without a repaint: its owner redraws it in place and sets it again
     // before anything paints.
-    void pictureRelease() { m_picture = QImage(); }
+    void pictureRelease() {
+        m_picture = QImage();
+        m_source = {};
+    }
     // The picture as shown, at the canvas's device pixel ratio when it is the store's.
-    const QImage& pictureGet() const { return m_picture; }
+    const QImage& pictureGet() const { return m_source.picture ? m_source.picture() : m_picture; }
 
     // A one-pixel sunken frame drawn over the picture.
     void frameSunkenSet(bool on) { m_bFrameSunken = on; }
@@ -78,11 +98,16 @@ protected:
 
 private:
     void screenChanged();
+    // The source painted straight into the pixels g paints on, within region; false when g
+    // paints on anything but a plain picture that holds the canvas at whole device pixels, or
+    // the source cannot paint there.
+    bool sourcePaint(QPainter& g, const QRegion& region);
 
     QImage m_picture;
     // The store's picture behind m_picture, kept to draw it for another screen; null for a
     // picture made by the program (the plot), which its owner keeps at the right ratio itself.
     QImage m_pictureStored;
+    PictureSource m_source;
     bool m_bFrameSunken = false;
     bool m_bFocusRing = false;
     int m_nPaintCount = 0;

@@ -250,12 +250,16 @@ private:
     void dotTargetOpen(CQVP& qvp);
     // The plot of a pass handed to its canvas (see plotScreenPictureGet).
     void plotPresent(CQVP& qvp);
-    // On a screen of another ratio than 1, the picture the plot is drawn into for that screen,
-    // sized and ready; null on a screen of ratio 1, or when so large a picture cannot be made.
-    QImage* plotScreenPictureGet(const CQVP& qvp);
-    // The plot drawn for the canvas's screen, at its pixel density: null while the canvas shows
-    // the graph paper's own picture.
+    // On a screen of another ratio than 1: the plot drawn through the vector route into pixels
+    // of that ratio that cover the canvas (false when they do not, or the canvas is too large
+    // for it), and the plot drawn so into a picture of its own, for whatever cannot take the
+    // window's pixels (the logical picture when the canvas is too large).
+    bool plotPaintAtRatio(QImage& pixels);
+    const QImage& plotPictureAtRatio();
+    // The last plot drawn at another ratio than 1 into a picture of its own, and whether the
+    // canvas shows the plot at such a ratio.
     QImage m_picPlotScreen;
+    bool m_bPlotShownAtRatio = false;
     // One pass of the plot, onto the picture or through an OntoPass's painter: the paper, the
     // current concept's curves and marked points, then labels, numbers and frame.
     void plotRender(CQVP& qvp);

@@ -107,7 +107,10 @@ void wndGraph::draw(bool present) {
         // Nothing paints while the plot is rendered, so the canvas can let go of the picture it
         // shows and the graph paper renders into it in place (one picture stays warm in the
         // cache). Off-screen passes leave it, and the canvas keeps showing the last plot.
-        if (present) canvasPlot->pictureRelease();
+        if (present)
+            canvasPlot->pictureRelease();
+        else
+            canvasPlot->pictureSourceHold();
         plotRender(*qvp);
         qvp->surfaceEnd();
         if (present) {
@@ -120,43 +123,76 @@ void wndGraph::draw(bool present) {
 
 void wndGraph::plotPresent(CQVP& qvp) {
     // On a screen of ratio 1 the canvas shows the graph paper's own picture, repainting only what
-    // changed. On any other, the same plot is drawn again through the vector route at the
-    // screen's pixel density: the world-to-pixel mapping stays in logical pixels, only the
-    // picture under it gains device pixels. The graph paper's picture stays what copy, export
-    // and print use.
-    if (QImage* screen = plotScreenPictureGet(qvp)) {
-        {
-            QPainter g(screen);
-            drawOnto(g);
-        }
-        canvasPlot->pictureSet(*screen, QRegion(canvasPlot->rect()));
-        return;
-    }
-    // After a picture of another ratio, all of the canvas changes.
-    const QRegion changed = m_picPlotScreen.isNull() ? qvp.changedRegionGet() : QRegion(canvasPlot->rect());
+    // changed; the graph paper writes it straight into the window, put together there when a
+    // drag or a zoom left it due. On any other, the same plot is drawn again through the vector
+    // route at the screen's pixel density, straight into the window as well: the world-to-pixel
+    // mapping stays in logical pixels, only the pixels under it are the screen's. The graph
+    // paper's picture stays what copy, export and print use.
+    const qreal ratio = canvasPlot->devicePixelRatioF();
+    const bool atRatio = ratio != 1 && !screenPictureSize(qvp.canvasSizeGet(), ratio).isEmpty();
+    // After a plot at another ratio, all of the canvas changes.
+    const QRegion changed =
+        atRatio || m_bPlotShownAtRatio ? QRegion(canvasPlot->rect()) : qvp.changedRegionGet();
+    m_bPlotShownAtRatio = atRatio;
     m_picPlotScreen = QImage();
-    canvasPlot->pictureSet(std::as_const(qvp).pictureGet(), changed);
+    CCanvas::PictureSource source;
+    if (atRatio) {
+        source.paint = [this](QImage& pixels, const QRegion&) { return plotPaintAtRatio(pixels); };
+        source.picture = [this]() -> const QImage& { return plotPictureAtRatio(); };
+    } else {
+        source.paint = [this](QImage& pixels, const QRegion& region) {
+            const CQVP* qvp = qvpGet();
+            if (!qvp) return false;
+            for (const QRect& r : region)
+                if (!qvp->composeInto(pixels, QPoint(0, 0), r)) return false;
+            return true;
+        };
+        source.picture = [this]() -> const QImage& {
+            static const QImage none;
+            const CQVP* qvp = qvpGet();
+            return qvp ? qvp->pictureGet() : none;
+        };
+    }
+    canvasPlot->pictureSourceSet(std::move(source), changed);
 }
 
-QImage* wndGraph::plotScreenPictureGet(const CQVP& qvp) {
+bool wndGraph::plotPaintAtRatio(QImage& pixels) {
+    const CQVP* qvp = qvpGet();
+    const QSize size = qvp ? screenPictureSize(qvp->canvasSizeGet(), pixels.devicePixelRatio()) : QSize();
+    if (size.isEmpty() || pixels.size() != size) return false;
+    // The route scales its painter by the device's resolution over the graph paper's: the same,
+    // so only the ratio scales it.
+    qvp->pictureResolutionApply(pixels);
+    // A fraction of a device pixel right of and below the canvas is never drawn.
+    const qreal ratio = pixels.devicePixelRatio();
+    const QSize canvas = qvp->canvasSizeGet();
+    const QRgb white = 0xFFFFFFFF;
+    if (double(canvas.width()) * ratio < size.width())
+        for (int y = 0; y < size.height(); ++y)
+            reinterpret_cast<QRgb*>(pixels.scanLine(y))[size.width() - 1] = white;
+    if (double(canvas.height()) * ratio < size.height())
+        std::fill_n(reinterpret_cast<QRgb*>(pixels.scanLine(size.height() - 1)), size.width(), white);
+    QPainter g(&pixels);
+    drawOnto(g);
+    return true;
+}
+
+const QImage& wndGraph::plotPictureAtRatio() {
+    static const QImage none;
+    CQVP* qvp = qvpGet();
+    if (!qvp) return none;
     const qreal ratio = canvasPlot->devicePixelRatioF();
-    if (ratio == 1) return nullptr;
-    const QSize size = screenPictureSize(qvp.canvasSizeGet(), ratio);
-    if (size.isEmpty()) return nullptr;
+    const QSize size = screenPictureSize(qvp->canvasSizeGet(), ratio);
+    if (size.isEmpty()) return std::as_const(*qvp).pictureGet();
     if (m_picPlotScreen.size() != size || m_picPlotScreen.devicePixelRatio() != ratio) {
-        const QImage& logical = std::as_const(qvp).pictureGet();
-        QImage screen(size, logical.format());
-        if (screen.isNull()) return nullptr;
+        QImage screen(size, QImage::Format_RGB32);
+        if (screen.isNull()) return std::as_const(*qvp).pictureGet();
         screen.setDevicePixelRatio(ratio);
-        // The route scales its painter by the device's resolution over the graph paper's: the
-        // same, so only the ratio scales it.
-        screen.setDotsPerMeterX(logical.dotsPerMeterX());
-        screen.setDotsPerMeterY(logical.dotsPerMeterY());
-        // A fraction of a device pixel right of and below the canvas is never drawn.
-        screen.fill(Qt::white);
         m_picPlotScreen = std::move(screen);
     }
-    return &m_picPlotScreen;
+    m_picPlotScreen.fill(Qt::white);
+    plotPaintAtRatio(m_picPlotScreen);
+    return m_picPlotScreen;
 }
 
 void wndGraph::canvasPlot_ScreenChange() {
@@ -301,7 +337,11 @@ void wndGraph::drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVert
 }
 
 void wndGraph::uniRectUpdate() {
-    if (CQVP* qvp = qvpGet()) qvp->uniRectUpdate(CQVIntRect(0, 0, canvasPlot->width(), canvasPlot->height()));
+    CQVP* qvp = qvpGet();
+    if (!qvp) return;
+    // A new size makes a new picture: the canvas keeps the last plot until it is drawn anew.
+    if (qvp->canvasSizeGet() != canvasPlot->size()) canvasPlot->pictureSourceHold();
+    qvp->uniRectUpdate(CQVIntRect(0, 0, canvasPlot->width(), canvasPlot->height()));
 }
 
 void wndGraph::bestFitCalc() {

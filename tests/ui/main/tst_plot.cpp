@@ -12,6 +12,7 @@
 #include "ui/main/ccanvas.h"
 #include "ui/main/pagesetup.h"
 #include "ui/main/wndgraph.h"
+#include "windowpixels.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -197,6 +198,7 @@ private slots:
     void choosingTheCalculatedVariableRedrawsOnce();
     void keystrokesRedrawOnlyWhatChanged_data();
     void keystrokesRedrawOnlyWhatChanged();
+    void windowShowsEveryPassAsDrawn();
     void markedPointLabelSide_data();
     void markedPointLabelSide();
     void drawPointLabelAndGuides_data();
@@ -556,6 +558,40 @@ void TestPlot::keystrokesRedrawOnlyWhatChanged() {
         QVERIFY2(pic == shown, qPrintable(text + QLatin1String(": ") + differenceGet(pic, shown)));
         QCOMPARE(m_wnd->canvasPlot->pictureGet(), shown);
     }
+}
+
+// The canvas paints the plot straight into the window's pixels, a drag's or a zoom's before the
+// graph paper's picture of it is even put together: whatever moved it, the window shows exactly
+// the picture (inside the focus ring).
+void TestPlot::windowShowsEveryPassAsDrawn() {
+    CCanvas* canvas = m_wnd->canvasPlot;
+    const QRect inside = canvas->rect().adjusted(2, 2, -2, -2);
+    const auto check = [&](const char* what, bool due) {
+        QCOMPARE(qvp()->composePendingGet(), due);
+        const QImage shown = windowPixels(canvas).convertToFormat(QImage::Format_RGB32).copy(inside);
+        const QImage drawn = std::as_const(*qvp()).pictureGet().copy(inside);
+        QVERIFY2(shown == drawn,
+                 qPrintable(QString::fromLatin1(what) + QLatin1String(": ") + differenceGet(shown, drawn)));
+    };
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(200, 80));
+    QTest::mouseMove(canvas, QPoint(233, 61));
+    check("drag", true);
+    QTest::mouseMove(canvas, QPoint(150, 120));
+    // Part of the canvas painted again, as when a window over it goes away.
+    canvas->repaint(QRect(101, 37, 90, 51));
+    check("drag, part painted again", true);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(150, 120));
+    QTest::keyClick(canvas, Qt::Key_Right);
+    check("arrow key", true);
+    m_wnd->zoomIn();
+    check("zoom", true);
+    // A keystroke over the same view builds on the picture and repaints what changed.
+    xfType(QStringLiteral("7"));
+    check("keystroke", false);
+    // A copy draws the picture with the export frame, off screen, and then the plot again: the
+    // frame changed, so all of it.
+    m_wnd->windowCopy();
+    check("copy", true);
 }
 
 void TestPlot::markedPointLabelSide_data() {

@@ -11,6 +11,7 @@
 #include "ui/dialogs/wndabout.h"
 #include "ui/main/ccanvas.h"
 #include "ui/main/wndgraph.h"
+#include "windowpixels.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,8 +37,8 @@ bool grabSave(QWidget* w, const QImage& shown, const QString& path) {
     return grab.save(path, "PNG");
 }
 
-// The plot as its canvas shows it, the plot the vector route draws at the canvas's pixel ratio,
-// and the graph paper's own picture (in logical pixels).
+// The plot as its canvas shows it (grabbed, and in the window's pixels), the plot the vector
+// route draws at the canvas's pixel ratio, and the graph paper's own picture (in logical pixels).
 bool plotSave(wndGraph& wnd, const QString& dir) {
     const CQVP* qvp = wnd.qvpGet();
     if (!qvp || !qvp->pictureValid()) return false;
@@ -50,7 +51,8 @@ bool plotSave(wndGraph& wnd, const QString& dir) {
         QPainter g(&onto);
         wnd.drawOnto(g);
     }
-    return wnd.canvasPlot->grab().save(dir + QStringLiteral("/plot.png"), "PNG") &&
+    return windowPixels(wnd.canvasPlot).save(dir + QStringLiteral("/plotwindow.png"), "PNG") &&
+           wnd.canvasPlot->grab().save(dir + QStringLiteral("/plot.png"), "PNG") &&
            onto.save(dir + QStringLiteral("/plotonto.png"), "PNG") &&
            logical.save(dir + QStringLiteral("/plotlogical.png"), "PNG");
 }
@@ -72,6 +74,12 @@ int childRun(int argc, char** argv, const QString& dir) {
         wnd.windowHandle()->setScreen(screens.last());
         wnd.move(screens.last()->geometry().topLeft() + QPoint(20, 20));
         QTest::qWait(50);
+        // A desktop's window system gives the moved window as many pixels as it covers there and
+        // exposes it; the offscreen platform only does so on a change of size.
+        const QSize size = wnd.size();
+        wnd.resize(size + QSize(0, 1));
+        wnd.resize(size);
+        QTest::qWait(20);
     }
     const CCanvas* eq = wnd.canvasEquation;
     bool ok = grabSave(wnd.canvasEquation, eq->pictureGet(), dir + QStringLiteral("/equation.png"));
@@ -80,8 +88,9 @@ int childRun(int argc, char** argv, const QString& dir) {
     if (screens.size() > 1) about->windowHandle()->setScreen(screens.last());
     if (!QTest::qWaitForWindowExposed(about)) return 2;
     const auto* title = about->findChild<wndAboutCanvas*>(QStringLiteral("canvasTitle"));
-    ok = ok && title && grabSave(const_cast<wndAboutCanvas*>(title), *title->pictureShownGet(),
-                                 dir + QStringLiteral("/title.png"));
+    ok = ok && title &&
+         grabSave(const_cast<wndAboutCanvas*>(title), *title->pictureShownGet(),
+                  dir + QStringLiteral("/title.png"));
     // The zoom-in button's icon as the style asks for it on this screen.
     const QToolButton* bb = wnd.bbGraph(5);
     QImage icon = bb->icon().pixmap(bb->iconSize(), wnd.devicePixelRatioF()).toImage();
@@ -120,17 +129,19 @@ qint64 pixelsDifferent(const QImage& a, const QImage& b) {
     return n;
 }
 
-// Two screens side by side for the offscreen platform: the first at ratio 1, the second at 2.
+// Two screens side by side for the offscreen platform: the first at ratio 1, the second at 2,
+// the toolkit's own scale factor for it (kTwoScreensFactors), as a desktop's setting gives it.
 QString twoScreensConfig(const QString& dir) {
     const QString path = dir + QStringLiteral("/screens.json");
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return {};
     f.write(R"({"screens": [
         {"name": "one", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1},
-        {"name": "two", "x": 1280, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 2}
+        {"name": "two", "x": 1280, "y": 0, "width": 2560, "height": 2048, "logicalDpi": 96, "dpr": 1}
     ]})");
     return path;
 }
+const QString kTwoScreensFactors = QStringLiteral("one=1;two=2");
 
 } // namespace
 
@@ -166,7 +177,10 @@ void TestScreens::picturesAtScreenRatio() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     QString platform = QStringLiteral("offscreen");
-    if (moved) platform += QStringLiteral(":configfile=") + twoScreensConfig(dir.path());
+    if (moved) {
+        platform += QStringLiteral(":configfile=") + twoScreensConfig(dir.path());
+        env.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), kTwoScreensFactors);
+    }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     QProcess child;
     child.setProcessEnvironment(env);
@@ -202,9 +216,12 @@ void TestScreens::plotCompare(const QTemporaryDir& dir, qreal ratio) {
     const QImage grab(dir.filePath(QStringLiteral("plot.png")));
     const QImage onto(dir.filePath(QStringLiteral("plotonto.png")));
     const QImage logical(dir.filePath(QStringLiteral("plotlogical.png")));
-    QVERIFY(!grab.isNull() && !onto.isNull() && !logical.isNull());
-    // The whole plot at its logical size, in the screen's pixels.
+    const QImage window(dir.filePath(QStringLiteral("plotwindow.png")));
+    QVERIFY(!grab.isNull() && !onto.isNull() && !logical.isNull() && !window.isNull());
+    // The whole plot at its logical size, in the screen's pixels; in the window, where the
+    // canvas paints it straight into the window's pixels, exactly as in a picture of its own.
     QCOMPARE(grab.size(), (QSizeF(logical.size()) * ratio).toSize());
+    QCOMPARE(window.convertToFormat(QImage::Format_RGB32), grab.convertToFormat(QImage::Format_RGB32));
     if (ratio == 1) {
         // The graph paper's own picture, pixel for pixel.
         QCOMPARE(grab.convertToFormat(QImage::Format_RGB32), logical.convertToFormat(QImage::Format_RGB32));
