@@ -238,14 +238,18 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 // Two screens for the offscreen platform, one of ratio 1 (where the windows open) and one of
-// ratio 2, each large enough for the full HD canvas's window. Returns the platform to use.
+// ratio 2, each large enough for the full HD canvas's window. The second screen's ratio is the
+// toolkit's own scale factor, as a desktop's setting gives it: the window's pixels there are
+// device pixels, which a ratio the offscreen platform only claims for a screen would leave
+// them at 1. Sets the environment the platform reads; returns the platform to use.
 QByteArray twoScreensPlatform(const QTemporaryDir& dir) {
     QFile f(dir.filePath(QStringLiteral("screens.json")));
     if (!f.open(QIODevice::WriteOnly)) return "offscreen";
     f.write(R"({"screens": [
         {"name": "one", "x": 0, "y": 0, "width": 4000, "height": 3000, "logicalDpi": 96, "dpr": 1},
-        {"name": "two", "x": 4000, "y": 0, "width": 4000, "height": 3000, "logicalDpi": 96, "dpr": 2}
+        {"name": "two", "x": 4000, "y": 0, "width": 8000, "height": 6000, "logicalDpi": 96, "dpr": 1}
     ]})");
+    qputenv("QT_SCREEN_SCALE_FACTORS", "one=1;two=2");
     return "offscreen:configfile=" + QFile::encodeName(f.fileName());
 }
 
