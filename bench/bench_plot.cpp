@@ -8,8 +8,9 @@
 //     of the six frames of the zoom animation;
 // at the default window size (canvas 666 x 170) and with a 1920 x 1080 canvas, against the floor
 // of writing every byte of a picture of the canvas's size once with memset. The keystroke, the
-// drag step and the zoom frame also run with the 1920 x 1080 canvas on a screen of pixel ratio 2
-// (the plot drawn into 3840 x 2160 device pixels), against the floor of that device size.
+// drag, arrow-key and scroll-bar steps and the zoom frame also run with the 1920 x 1080 canvas
+// on a screen of pixel ratio 2 (the plot drawn into 3840 x 2160 device pixels), against the
+// floor of that device size.
 //
 //   bench_plot [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
 
@@ -171,8 +172,9 @@ void BM_DragStepAtRatio2(benchmark::State& state) {
 }
 
 // One press of the right or left arrow key in the focused plot (1 % of the visible width).
-void BM_ArrowKeyStep(benchmark::State& state) {
-    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+void arrowKeyStep(benchmark::State& state, qreal ratio) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)), ratio);
+    if (!ratioReached(state, *wnd, ratio)) return;
     bool odd = false;
     const int paints = wnd->canvasPlot->paintCountGet();
     const double start = kwbench::threadSeconds();
@@ -183,10 +185,17 @@ void BM_ArrowKeyStep(benchmark::State& state) {
     }
     canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
 }
+void BM_ArrowKeyStep(benchmark::State& state) {
+    arrowKeyStep(state, 1);
+}
+void BM_ArrowKeyStepAtRatio2(benchmark::State& state) {
+    arrowKeyStep(state, 2);
+}
 
 // One click of a scroll bar's arrows (1 % of the visible width or height).
-void scrollBarStep(benchmark::State& state, bool vertical) {
-    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+void scrollBarStep(benchmark::State& state, bool vertical, qreal ratio = 1) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)), ratio);
+    if (!ratioReached(state, *wnd, ratio)) return;
     QScrollBar* bar = vertical ? wnd->sbVer : wnd->sbHor;
     bool odd = false;
     const int paints = wnd->canvasPlot->paintCountGet();
@@ -199,6 +208,9 @@ void scrollBarStep(benchmark::State& state, bool vertical) {
 }
 void BM_ScrollBarStep(benchmark::State& state) {
     scrollBarStep(state, false);
+}
+void BM_ScrollBarStepAtRatio2(benchmark::State& state) {
+    scrollBarStep(state, false, 2);
 }
 // Up and down: the rows without lines of their own stay as they are.
 void BM_ScrollBarStepVertical(benchmark::State& state) {
@@ -267,6 +279,8 @@ BENCHMARK(BM_ZoomFrame)->Apply(sizes);
 BENCHMARK(BM_MemsetFloor)->Apply(kwbench::deviceSizeAtRatio2);
 BENCHMARK(BM_KeystrokeAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_DragStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
+BENCHMARK(BM_ArrowKeyStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
+BENCHMARK(BM_ScrollBarStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_ZoomFrameAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 
 int main(int argc, char** argv) {
