@@ -206,10 +206,24 @@ public:
     };
     // g is the painter an OntoPass draws through.
     bool drawingOnto(const QPainter& g) const { return &g == m_draw_onto; }
+    // The plain picture an OntoPass's painter g draws on (the screen's pixels at another ratio
+    // than 1), when a fill through it is a plain write of its pixels: a 32-bit picture, the
+    // painter only scaled, clipped to the canvas alone, without blending. Null picture otherwise.
+    struct OntoPixels {
+        QImage* picture = nullptr;
+        double scaleX = 1, scaleY = 1;
+        // The canvas in the picture's pixels.
+        QRect clip;
+    };
+    OntoPixels ontoPixelsOf(QPainter& g) const;
+    // The pixels a fill of [left, right) x [top, bottom) in logical pixels covers there, its
+    // edges rounded as the painter rounds them, cut to the canvas.
+    static QRect ontoRectOf(const OntoPixels& onto, qint64 left, qint64 top, qint64 right, qint64 bottom);
     bool drawingOntoGet() const { return m_draw_onto != nullptr; }
     // The canvas in logical pixels: what the picture shows and what an OntoPass covers.
     QSize canvasSizeGet() const {
-        return m_picture.devicePixelRatio() == 1 ? m_picture.size() : m_picture.deviceIndependentSize().toSize();
+        return m_picture.devicePixelRatio() == 1 ? m_picture.size()
+                                                 : m_picture.deviceIndependentSize().toSize();
     }
 
     // number formatting and point labels
@@ -280,10 +294,7 @@ private:
     // fills as the painter would place them, those over every row into one row kept aside, the
     // others into the rows they touch, which become rows of their own.
     struct RowsOnto {
-        QImage* picture = nullptr;
-        double scaleX = 1, scaleY = 1;
-        // In the picture's pixels: where the painter may draw.
-        QRect clip;
+        OntoPixels pixels;
         std::vector<quint32> common;
         std::vector<unsigned char> own;
         std::vector<int> ownRows;

@@ -51,75 +51,79 @@ void CQVP::drawPreOnto() {
     surfacePenSet(*m_draw_onto);
 }
 
-namespace {
-
-// How the raster engine rounds a fill's edges in device pixels.
-int fillEdge(double v) {
-    return qRound(v);
+CQVP::OntoPixels CQVP::ontoPixelsOf(QPainter& g) const {
+    QPaintDevice* device = g.device();
+    if (!drawingOnto(g) || !device || device->devType() != QInternal::Image || !g.paintEngine() ||
+        g.paintEngine()->type() != QPaintEngine::Raster)
+        return {};
+    auto* picture = static_cast<QImage*>(device);
+    const QImage::Format f = picture->format();
+    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied) || !picture->isDetached())
+        return {};
+    const QTransform t = g.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.dx() != 0 || t.dy() != 0 || !(t.m11() > 0) || !(t.m22() > 0))
+        return {};
+    if (g.opacity() != 1.0 || g.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        g.renderHints().testFlag(QPainter::Antialiasing) || !g.paintEngine()->systemClip().isEmpty())
+        return {};
+    // The only clip is the canvas's, which the pass set.
+    const QSize canvas = canvasSizeGet();
+    if (g.hasClipping() && g.clipRegion() != QRegion(QRect(QPoint(0, 0), canvas))) return {};
+    OntoPixels onto{picture, t.m11(), t.m22(), picture->rect()};
+    onto.clip = ontoRectOf(onto, 0, 0, canvas.width(), canvas.height());
+    if (onto.clip.isEmpty()) return {};
+    return onto;
 }
 
-} // namespace
+QRect CQVP::ontoRectOf(const OntoPixels& onto, qint64 left, qint64 top, qint64 right, qint64 bottom) {
+    // The raster engine rounds a fill's edges to the nearest device pixel; positions are far
+    // inside int32 once cut to the canvas's neighbourhood.
+    const auto edge = [](qint64 v, double scale) {
+        return qRound(double(std::clamp<qint64>(v, -(1 << 24), 1 << 24)) * scale);
+    };
+    const int x1 = std::max(edge(left, onto.scaleX), onto.clip.left());
+    const int x2 = std::min(edge(right, onto.scaleX), onto.clip.right() + 1);
+    const int y1 = std::max(edge(top, onto.scaleY), onto.clip.top());
+    const int y2 = std::min(edge(bottom, onto.scaleY), onto.clip.bottom() + 1);
+    if (x1 >= x2 || y1 >= y2) return {};
+    return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+}
 
 void CQVP::rowsOntoOpen(QPainter& g) {
     RowsOnto& rows = m_draw_rowsOnto;
     rows = RowsOnto();
-    QPaintDevice* device = g.device();
-    if (!device || device->devType() != QInternal::Image || !g.paintEngine() ||
-        g.paintEngine()->type() != QPaintEngine::Raster)
-        return;
-    auto* picture = static_cast<QImage*>(device);
-    const QImage::Format f = picture->format();
-    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied) || !picture->isDetached())
-        return;
-    const QTransform t = g.deviceTransform();
-    if (t.type() > QTransform::TxScale || t.dx() != 0 || t.dy() != 0 || !(t.m11() > 0) || !(t.m22() > 0))
-        return;
-    if (g.opacity() != 1.0 || g.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        g.renderHints().testFlag(QPainter::Antialiasing) || !g.paintEngine()->systemClip().isEmpty())
-        return;
-    // The only clip is the canvas's, which the pass set.
-    const QRect canvas(QPoint(0, 0), canvasSizeGet());
-    if (g.hasClipping() && g.clipRegion() != QRegion(canvas)) return;
-    const QRect clip = QRect(QPoint(fillEdge(canvas.left() * t.m11()), fillEdge(canvas.top() * t.m22())),
-                             QPoint(fillEdge((canvas.right() + 1) * t.m11()) - 1,
-                                    fillEdge((canvas.bottom() + 1) * t.m22()) - 1)) &
-                       picture->rect();
-    if (clip.isEmpty()) return;
-    rows.picture = picture;
-    rows.scaleX = t.m11();
-    rows.scaleY = t.m22();
-    rows.clip = clip;
-    rows.common.assign(size_t(picture->width()), 0);
-    rows.own.assign(size_t(picture->height()), 0);
+    rows.pixels = ontoPixelsOf(g);
+    if (!rows.pixels.picture) return;
+    rows.common.assign(size_t(rows.pixels.picture->width()), 0);
+    rows.own.assign(size_t(rows.pixels.picture->height()), 0);
 }
 
 bool CQVP::rowsOntoFill(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb clr) {
     RowsOnto& rows = m_draw_rowsOnto;
-    if (!rows.picture) return false;
-    const QRect& clip = rows.clip;
-    const int x1 = std::max(fillEdge(double(left) * rows.scaleX), clip.left());
-    const int x2 = std::min(fillEdge(double(right) * rows.scaleX), clip.right() + 1);
-    const int y1 = std::max(fillEdge(double(top) * rows.scaleY), clip.top());
-    const int y2 = std::min(fillEdge(double(bottom) * rows.scaleY), clip.bottom() + 1);
-    const bool everyRow = y1 <= clip.top() && y2 > clip.bottom();
+    QImage* picture = rows.pixels.picture;
+    if (!picture) return false;
+    const QRect& clip = rows.pixels.clip;
+    const QRect r = ontoRectOf(rows.pixels, left, top, right, bottom);
+    const bool everyRow = r.top() <= clip.top() && r.bottom() >= clip.bottom();
     if (!rows.started) {
         // The first fill must lay down every pixel of the kept row: the background does.
-        if (!everyRow || x1 > clip.left() || x2 <= clip.right()) {
+        if (r != clip) {
             rows = RowsOnto();
             return false;
         }
         rows.started = true;
     }
-    if (x1 >= x2 || y1 >= y2) return true;
+    if (r.isEmpty()) return true;
+    const int x1 = r.left(), x2 = r.right() + 1;
     const quint32 pixel = 0xFF000000u | clr;
-    const auto line = [&](int y) { return reinterpret_cast<quint32*>(rows.picture->scanLine(y)); };
+    const auto line = [&](int y) { return reinterpret_cast<quint32*>(picture->scanLine(y)); };
     if (everyRow) {
         std::fill(rows.common.begin() + x1, rows.common.begin() + x2, pixel);
         for (const int y : rows.ownRows)
             std::fill(line(y) + x1, line(y) + x2, pixel);
         return true;
     }
-    for (int y = y1; y < y2; ++y) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
         if (!rows.own[size_t(y)]) {
             // The row becomes one of its own, starting as the kept row is now.
             std::copy(rows.common.begin() + clip.left(), rows.common.begin() + clip.right() + 1,
@@ -134,12 +138,12 @@ bool CQVP::rowsOntoFill(qint64 left, qint64 top, qint64 right, qint64 bottom, QR
 
 void CQVP::rowsOntoClose() {
     RowsOnto& rows = m_draw_rowsOnto;
-    if (rows.picture && rows.started) {
-        const QRect& clip = rows.clip;
+    if (rows.pixels.picture && rows.started) {
+        const QRect& clip = rows.pixels.clip;
         for (int y = clip.top(); y <= clip.bottom(); ++y)
             if (!rows.own[size_t(y)])
                 std::copy(rows.common.begin() + clip.left(), rows.common.begin() + clip.right() + 1,
-                          reinterpret_cast<quint32*>(rows.picture->scanLine(y)) + clip.left());
+                          reinterpret_cast<quint32*>(rows.pixels.picture->scanLine(y)) + clip.left());
     }
     rows = RowsOnto();
 }

@@ -242,6 +242,11 @@ private:
         qsizetype stride = 0;
         int width = 0;
         int height = 0;
+        // Through an OntoPass onto plain pixels (CQVP::ontoPixelsOf): the painter's scale, and
+        // the canvas in those pixels.
+        bool onto = false;
+        double scaleX = 1, scaleY = 1;
+        QRect clip;
     };
     DotTarget m_dotTarget;
     // The points the last redraw marked (the solutions), for the plot's description.

@@ -220,12 +220,25 @@ void wndGraph::plotRender(CQVP& qvp) {
 void wndGraph::dotTargetOpen(CQVP& qvp) {
     m_dotTarget = DotTarget();
     QPainter* g = qvp.surfaceGet();
-    // Drawn onto another device, every dot is a filled rectangle through its painter.
-    if (!g || qvp.drawingOnto(*g)) return;
+    if (!g) return;
     // The surface drawPre leaves open is plain, and the concept only sets its pen and brush, so
-    // this is decided once for the whole curve.
-    QImage* picture = plainPictureOf(*g, Qt::black);
-    if (!picture) return;
+    // this is decided once for the whole curve. Drawn onto another device, every dot is a filled
+    // rectangle through its painter, or the pixels it would fill when they are plain.
+    QImage* picture = nullptr;
+    if (qvp.drawingOnto(*g)) {
+        const CQVP::OntoPixels onto = qvp.ontoPixelsOf(*g);
+        picture = onto.picture;
+        m_dotTarget.onto = true;
+        m_dotTarget.scaleX = onto.scaleX;
+        m_dotTarget.scaleY = onto.scaleY;
+        m_dotTarget.clip = onto.clip;
+    } else {
+        picture = plainPictureOf(*g, Qt::black);
+    }
+    if (!picture) {
+        m_dotTarget = DotTarget();
+        return;
+    }
     m_dotTarget.painter = g;
     m_dotTarget.qvp = &qvp;
     m_dotTarget.bits = reinterpret_cast<quint32*>(picture->bits());
@@ -280,7 +293,9 @@ void wndGraph::curveFill(QPainter& g, qint32 x, qint32 y0, qint32 y1) {
 }
 
 bool wndGraph::rectWrite(const DotTarget& t, const QRect& r, const QColor& clr) {
-    const QRect cut = r & QRect(0, 0, t.width, t.height);
+    const QRect cut = t.onto ? CQVP::ontoRectOf({nullptr, t.scaleX, t.scaleY, t.clip}, r.left(), r.top(),
+                                                qint64(r.right()) + 1, qint64(r.bottom()) + 1)
+                             : r & QRect(0, 0, t.width, t.height);
     if (cut.isEmpty()) return false;
     const quint32 pixel = 0xFF000000u | (clr.rgb() & 0xFFFFFFu);
     for (int row = cut.top(); row <= cut.bottom(); ++row)
