@@ -277,6 +277,10 @@ private:
     // the pixels.
     void drawBorder(const std::vector<QRect>& clips) { borderFill(borderEdgesCalc(), clips); }
     void borderFill(const std::vector<BorderEdge>& edges, const std::vector<QRect>& clips);
+    // The part [left, right) x [top, bottom) of an edge within a clip, cut in 64 bits before any
+    // pixel is touched; false when there is none.
+    static bool borderEdgeCut(const BorderEdge& e, const QRect& clip, qint64& left, qint64& top,
+                              qint64& right, qint64& bottom);
     // Pictures the fills and layers write directly: opaque 32-bit words.
     static bool isDirectFormat(QImage::Format f);
     // Makes the picture the sole owner of its pixels before a pass, without copying them.

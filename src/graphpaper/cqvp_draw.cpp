@@ -548,15 +548,20 @@ std::vector<CQVP::BorderEdge> CQVP::borderEdgesCalc() const {
             BorderEdge{w - n, 1, n, h - 1, light}};
 }
 
+bool CQVP::borderEdgeCut(const BorderEdge& e, const QRect& clip, qint64& left, qint64& top, qint64& right,
+                         qint64& bottom) {
+    left = std::max<qint64>(e.left, clip.left());
+    top = std::max<qint64>(e.top, clip.top());
+    right = std::min<qint64>(e.left + e.width, qint64(clip.left()) + clip.width());
+    bottom = std::min<qint64>(e.top + e.height, qint64(clip.top()) + clip.height());
+    return left < right && top < bottom;
+}
+
 void CQVP::borderFill(const std::vector<BorderEdge>& edges, const std::vector<QRect>& clips) {
-    // Each edge cut to each clip in 64 bits before it is filled.
     for (const QRect& clip : clips)
         for (const BorderEdge& e : edges) {
-            const qint64 l = std::max<qint64>(e.left, clip.left());
-            const qint64 t = std::max<qint64>(e.top, clip.top());
-            const qint64 r = std::min<qint64>(e.left + e.width, qint64(clip.left()) + clip.width());
-            const qint64 b = std::min<qint64>(e.top + e.height, qint64(clip.top()) + clip.height());
-            if (l < r && t < b) fillClipped(l, t, r - l, b - t, e.clr);
+            qint64 l, t, r, b;
+            if (borderEdgeCut(e, clip, l, t, r, b)) fillClipped(l, t, r - l, b - t, e.clr);
         }
 }
 

@@ -295,12 +295,10 @@ bool CQVP::composeInto(QImage& target, QPoint at, const QRect& r) const {
         labelsLay(nullptr, band, row);
     }
     for (const BorderEdge& e : m_draw_borderPending) {
-        const qint64 l = std::max<qint64>(e.left, part.left());
-        const qint64 t = std::max<qint64>(e.top, part.top());
-        const qint64 rr = std::min<qint64>(e.left + e.width, qint64(part.left()) + part.width());
-        const qint64 b = std::min<qint64>(e.top + e.height, qint64(part.top()) + part.height());
+        qint64 l, t, right, b;
+        if (!borderEdgeCut(e, part, l, t, right, b)) continue;
         for (qint64 y = t; y < b; ++y)
-            std::fill_n(row(int(y)) + l, std::max<qint64>(rr - l, 0), 0xFF000000u | e.clr);
+            std::fill_n(row(int(y)) + l, right - l, 0xFF000000u | e.clr);
     }
     return true;
 }
