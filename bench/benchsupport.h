@@ -56,10 +56,13 @@ inline void floorRatioCount(benchmark::State& state, double seconds, int w, int 
     state.counters["floor_ratio"] = benchmark::Counter(step / memsetFloorSeconds(w, h));
 }
 
-// One canvas of w x h, in microseconds, medians of 9 repetitions.
+// One canvas of w x h, in microseconds, over 9 repetitions: their median and, on a machine
+// whose other tenants come and go, their least, which they disturb least.
 inline void canvasSize(benchmark::internal::Benchmark* b, int w, int h) {
     b->ArgNames({"canvas_w", "canvas_h"})->Args({w, h});
     b->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+    b->ComputeStatistics("min",
+                         [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 // The default canvas (w x h) and full HD.

@@ -399,6 +399,17 @@ private:
         // Its glyphs drawn once over the ink's rectangle in the font's colour (premultiplied,
         // clear around them), for laying over the picture wherever it goes.
         QImage pixels;
+        // The same drawn by an OntoPass onto plain pixels of another scale (a screen's ratio),
+        // at a fraction of a device pixel right of and below whole ones: a few of them, as the
+        // fractions a scale such as 1.25 gives come round again. `at` is where the pixels' corner
+        // goes from the whole device pixel the text's origin falls in; no pixels, no ink.
+        struct Scaled {
+            double scale = 0, fractionX = 0, fractionY = 0;
+            int dotsPerMeterX = 0, dotsPerMeterY = 0;
+            QImage pixels;
+            QPoint at;
+        };
+        std::vector<Scaled> scaled;
     };
     struct CachedFont {
         CQVFont key;
@@ -421,6 +432,14 @@ private:
     static void textLayOut(const CachedFont& font, CachedText& t, const QString& text);
     // Draws text with its left end and baseline at (x, baseline), clamped like every position.
     void textDraw(QPainter& g, CachedFont& font, double x, double baseline, const QString& text);
+    // While an OntoPass draws onto plain pixels (see ontoPixelsOf): those pixels, where its texts
+    // are laid from glyphs drawn once at their scale, as the picture's are.
+    OntoPixels m_draw_ontoText;
+    // Lays text with its origin at logical pixel (left, baseline) into m_draw_ontoText's pixels,
+    // in g's font and pen; false when it must be drawn through g instead.
+    bool textLayOnto(QPainter& g, CachedFont& font, const QString& text, qint64 left, qint64 baseline);
+    const CachedText::Scaled* textScaledGet(QPainter& g, const CachedFont& font, CachedText& t,
+                                            const QString& text, double fractionX, double fractionY);
 
     // An axis number's text (realDisplayGet), kept: a drag or a zoom draws most of the same
     // numbers again. Forgotten when there are many.

@@ -701,7 +701,8 @@ qint32 CQVP::textWidth(CachedFont& font, const QString& text) {
 void CQVP::textDraw(QPainter& g, CachedFont& font, double x, double baseline, const QString& text) {
     if (text.isEmpty()) return;
     if (drawingOnto(g)) {
-        g.drawText(QPointF(double(pixelTrunc(x)), double(pixelTrunc(baseline))), text);
+        const qint64 left = pixelTrunc(x), base = pixelTrunc(baseline);
+        if (!textLayOnto(g, font, text, left, base)) g.drawText(QPointF(double(left), double(base)), text);
         return;
     }
     CachedText& t = textGet(font, text);

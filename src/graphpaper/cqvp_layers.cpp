@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
@@ -15,6 +16,10 @@
 // then the frame; the rest of the picture already holds what a full pass would draw there.
 
 namespace {
+
+// Texts whose origin lies further off than this in device pixels are drawn through the painter,
+// which clips them: no position reaches int arithmetic.
+constexpr double kFarOnto = 1 << 24;
 
 // A premultiplied pixel s over an opaque one d.
 inline quint32 over(quint32 s, quint32 d) {
@@ -80,11 +85,13 @@ void CQVP::paperFill(qint64 left, qint64 top, qint64 right, qint64 bottom, quint
             std::fill_n(line(y) + left, n, pixel);
         return;
     }
+    // A fill across the whole width leaves nothing of the common row to copy first.
+    const bool everyColumn = left == 0 && right == m_picture.width();
     for (qint64 y = top; y < bottom; ++y) {
         qint32& from = m_draw_paperRow[size_t(y)];
         if (from != y) {
             // The row becomes one of its own, starting as the common row is now.
-            std::memcpy(line(y), line(h), size_t(m_draw_paper.bytesPerLine()));
+            if (!everyColumn) std::memcpy(line(y), line(h), size_t(m_draw_paper.bytesPerLine()));
             from = qint32(y);
             m_draw_paperRowsOwn.push_back(qint32(y));
         }
@@ -139,6 +146,68 @@ template <typename Row> void CQVP::labelsLay(const CQVTiles* within, const QRect
             for (int col = r.left() / n; col <= r.right() / n; ++col)
                 if (within->has(col, tileRow)) lay(t, r & QRect(col * n, tileRow * n, n, n));
     }
+}
+
+bool CQVP::textLayOnto(QPainter& g, CachedFont& font, const QString& text, qint64 left, qint64 baseline) {
+    const OntoPixels& onto = m_draw_ontoText;
+    if (!onto.picture || onto.scaleX != onto.scaleY) return false;
+    const double scale = onto.scaleX;
+    const double x = double(left) * scale, y = double(baseline) * scale;
+    if (!(std::fabs(x) < kFarOnto && std::fabs(y) < kFarOnto)) return false;
+    const double wholeX = std::floor(x), wholeY = std::floor(y);
+    CachedText& t = textGet(font, text);
+    textLayOut(font, t, text);
+    const CachedText::Scaled* scaled = textScaledGet(g, font, t, text, x - wholeX, y - wholeY);
+    if (!scaled) return false;
+    const QRect at(QPoint(int(wholeX) + scaled->at.x(), int(wholeY) + scaled->at.y()), scaled->pixels.size());
+    const QRect r = at & onto.clip;
+    for (int row = r.top(); row <= r.bottom(); ++row) {
+        const auto* from = reinterpret_cast<const quint32*>(scaled->pixels.constScanLine(row - at.top()));
+        rowOver<false>(reinterpret_cast<quint32*>(onto.picture->scanLine(row)) + r.left(),
+                       from + (r.left() - at.left()), r.width());
+    }
+    return true;
+}
+
+const CQVP::CachedText::Scaled* CQVP::textScaledGet(QPainter& g, const CachedFont& font, CachedText& t,
+                                                    const QString& text, double fractionX, double fractionY) {
+    const OntoPixels& onto = m_draw_ontoText;
+    const double scale = onto.scaleX;
+    const int dpmX = onto.picture->dotsPerMeterX(), dpmY = onto.picture->dotsPerMeterY();
+    for (const CachedText::Scaled& k : t.scaled)
+        if (k.scale == scale && k.fractionX == fractionX && k.fractionY == fractionY &&
+            k.dotsPerMeterX == dpmX && k.dotsPerMeterY == dpmY)
+            return &k;
+    CachedText::Scaled made{scale, fractionX, fractionY, dpmX, dpmY, QImage(), QPoint()};
+    if (!t.ink.isEmpty()) {
+        // The ink from the text's origin, in device pixels, with two to spare for the glyphs'
+        // shapes at that size.
+        const QRect ink = t.ink.translated(0, -font.ascent);
+        const int x0 = int(std::floor(ink.left() * scale + fractionX)) - 2;
+        const int y0 = int(std::floor(ink.top() * scale + fractionY)) - 2;
+        const int x1 = int(std::ceil((ink.left() + ink.width()) * scale + fractionX)) + 2;
+        const int y1 = int(std::ceil((ink.top() + ink.height()) * scale + fractionY)) + 2;
+        QImage pixels(x1 - x0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
+        if (pixels.isNull()) return nullptr;
+        pixels.fill(Qt::transparent);
+        pixels.setDotsPerMeterX(dpmX);
+        pixels.setDotsPerMeterY(dpmY);
+        // Drawn as the pass's painter draws it, moved by whole device pixels only.
+        QPainter p(&pixels);
+        p.setRenderHints(g.renderHints());
+        p.setTransform(QTransform(scale, 0, 0, scale, fractionX - x0, fractionY - y0));
+        p.setFont(g.font());
+        p.setPen(g.pen());
+        p.drawText(QPointF(0, 0), text);
+        p.end();
+        made.pixels = std::move(pixels);
+        made.at = QPoint(x0, y0);
+    }
+    // A handful of fractions at most: the oldest goes.
+    constexpr size_t kMaxScaled = 4;
+    if (t.scaled.size() >= kMaxScaled) t.scaled.erase(t.scaled.begin());
+    t.scaled.push_back(std::move(made));
+    return &t.scaled.back();
 }
 
 bool CQVP::curveLayerOpen() {

@@ -38,6 +38,7 @@ CQVP::OntoPass::OntoPass(CQVP& qvp, QPainter& g)
 }
 
 CQVP::OntoPass::~OntoPass() {
+    m_qvp.m_draw_ontoText = {};
     m_qvp.m_draw_onto = m_previous;
     m_qvp.m_draw_sink = m_sink;
     m_g.restore();
@@ -49,6 +50,7 @@ void CQVP::drawPreOnto() {
     drawPaperLayer();
     rowsOntoClose();
     surfacePenSet(*m_draw_onto);
+    m_draw_ontoText = ontoPixelsOf(*m_draw_onto);
 }
 
 CQVP::OntoPixels CQVP::ontoPixelsOf(QPainter& g) const {
@@ -123,11 +125,14 @@ bool CQVP::rowsOntoFill(qint64 left, qint64 top, qint64 right, qint64 bottom, QR
             std::fill(line(y) + x1, line(y) + x2, pixel);
         return true;
     }
+    // A fill across the whole canvas leaves nothing of the kept row to copy first.
+    const bool everyColumn = x1 <= clip.left() && x2 > clip.right();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         if (!rows.own[size_t(y)]) {
             // The row becomes one of its own, starting as the kept row is now.
-            std::copy(rows.common.begin() + clip.left(), rows.common.begin() + clip.right() + 1,
-                      line(y) + clip.left());
+            if (!everyColumn)
+                std::copy(rows.common.begin() + clip.left(), rows.common.begin() + clip.right() + 1,
+                          line(y) + clip.left());
             rows.own[size_t(y)] = 1;
             rows.ownRows.push_back(y);
         }
@@ -150,7 +155,9 @@ void CQVP::rowsOntoClose() {
 
 void CQVP::drawPostOnto() {
     if (m_picture.isNull()) return;
+    m_draw_ontoText = ontoPixelsOf(*m_draw_onto);
     drawLabels(*m_draw_onto);
+    m_draw_ontoText = {};
     drawBorder({QRect(QPoint(0, 0), canvasSizeGet())});
 }
 

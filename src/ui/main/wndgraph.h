@@ -253,8 +253,17 @@ private:
     std::vector<CQVRealPoint> m_ptMarked;
     bool m_bPlotPass = false;
     void dotTargetOpen(CQVP& qvp);
-    // The plot of a pass handed to its canvas (see plotScreenPictureGet).
-    void plotPresent(CQVP& qvp);
+    // The plot of a pass handed to its canvas, drawn by the window's own pass at another ratio
+    // than 1 (atRatio).
+    void plotPresent(CQVP& qvp, bool atRatio);
+    // Whether the canvas shows the plot drawn at its screen's ratio, not 1.
+    bool plotShownAtRatio(const CQVP& qvp) const;
+    // The plot's marked points wait for the window's pass (which may not come), and the graph
+    // paper's picture for the next pass onto it.
+    bool m_bPlotMarksDue = false;
+    bool m_bPlotPictureDue = false;
+    // The graph paper's picture with the plot, drawn first if a window's pass left it undrawn.
+    const QImage& plotPictureLogical(CQVP& qvp);
     // On a screen of another ratio than 1: the plot drawn through the vector route into pixels
     // of that ratio that cover the canvas (false when they do not, or the canvas is too large
     // for it), and the plot drawn so into a picture of its own, for whatever cannot take the

@@ -103,7 +103,8 @@ void wndGraph::draw(bool present) {
     // Until the graph is first shown nobody sees the plot, and the first showing renders it after
     // a best fit of its own: the opening's best fit only sets the view, and renders nothing.
     const bool unseen = present && m_bGraphFirstTime && !m_bGraphVisible;
-    if (qvp && qvp->pictureValid() && !unseen) {
+    const bool plotted = qvp && qvp->pictureValid() && !unseen;
+    if (plotted) {
         // Nothing paints while the plot is rendered, so the canvas can let go of the picture it
         // shows and the graph paper renders into it in place (one picture stays warm in the
         // cache). Off-screen passes leave it, and the canvas keeps showing the last plot.
@@ -111,25 +112,42 @@ void wndGraph::draw(bool present) {
             canvasPlot->pictureRelease();
         else
             canvasPlot->pictureSourceHold();
-        plotRender(*qvp);
-        qvp->surfaceEnd();
-        if (present) {
-            plotPresent(*qvp);
-            canvasPlot->accessibleDescriptionChangedNotify();
+        // At another ratio than 1 the window's own pass draws the plot when the canvas paints;
+        // the graph paper's picture is drawn whole by the next pass that needs it (copy, export
+        // and print make their own).
+        const bool atRatio = present && plotShownAtRatio(*qvp);
+        m_bPlotMarksDue = atRatio;
+        m_bPlotPictureDue = m_bPlotPictureDue || atRatio;
+        if (atRatio) {
+            qvp->redrawAllNext();
+        } else {
+            plotRender(*qvp);
+            qvp->surfaceEnd();
         }
+        if (present) plotPresent(*qvp, atRatio);
     }
     CQVPWnd::draw(present);
+    if (!plotted || !present) return;
+    // The canvas painted nothing (it is not on screen): the plot's description still follows
+    // this pass.
+    if (m_bPlotMarksDue) {
+        plotRender(*qvp);
+        qvp->surfaceEnd();
+    }
+    canvasPlot->accessibleDescriptionChangedNotify();
 }
 
-void wndGraph::plotPresent(CQVP& qvp) {
+bool wndGraph::plotShownAtRatio(const CQVP& qvp) const {
+    const qreal ratio = canvasPlot->devicePixelRatioF();
+    return ratio != 1 && !screenPictureSize(qvp.canvasSizeGet(), ratio).isEmpty();
+}
+
+void wndGraph::plotPresent(CQVP& qvp, bool atRatio) {
     // On a screen of ratio 1 the canvas shows the graph paper's own picture, repainting only what
     // changed; the graph paper writes it straight into the window, put together there when a
-    // drag or a zoom left it due. On any other, the same plot is drawn again through the vector
-    // route at the screen's pixel density, straight into the window as well: the world-to-pixel
-    // mapping stays in logical pixels, only the pixels under it are the screen's. The graph
-    // paper's picture stays what copy, export and print use.
-    const qreal ratio = canvasPlot->devicePixelRatioF();
-    const bool atRatio = ratio != 1 && !screenPictureSize(qvp.canvasSizeGet(), ratio).isEmpty();
+    // drag or a zoom left it due. On any other, the plot is drawn through the vector route at
+    // the screen's pixel density, straight into the window as well: the world-to-pixel mapping
+    // stays in logical pixels, only the pixels under it are the screen's.
     // After a plot at another ratio, all of the canvas changes.
     const QRegion changed =
         atRatio || m_bPlotShownAtRatio ? QRegion(canvasPlot->rect()) : qvp.changedRegionGet();
@@ -183,16 +201,25 @@ const QImage& wndGraph::plotPictureAtRatio() {
     if (!qvp) return none;
     const qreal ratio = canvasPlot->devicePixelRatioF();
     const QSize size = screenPictureSize(qvp->canvasSizeGet(), ratio);
-    if (size.isEmpty()) return std::as_const(*qvp).pictureGet();
+    if (size.isEmpty()) return plotPictureLogical(*qvp);
     if (m_picPlotScreen.size() != size || m_picPlotScreen.devicePixelRatio() != ratio) {
         QImage screen(size, QImage::Format_RGB32);
-        if (screen.isNull()) return std::as_const(*qvp).pictureGet();
+        if (screen.isNull()) return plotPictureLogical(*qvp);
         screen.setDevicePixelRatio(ratio);
         m_picPlotScreen = std::move(screen);
     }
     m_picPlotScreen.fill(Qt::white);
     plotPaintAtRatio(m_picPlotScreen);
     return m_picPlotScreen;
+}
+
+const QImage& wndGraph::plotPictureLogical(CQVP& qvp) {
+    // The window's pass at another ratio leaves the graph paper's picture undrawn.
+    if (m_bPlotPictureDue) {
+        plotRender(qvp);
+        qvp.surfaceEnd();
+    }
+    return std::as_const(qvp).pictureGet();
 }
 
 void wndGraph::canvasPlot_ScreenChange() {
@@ -207,6 +234,8 @@ void wndGraph::drawOnto(QPainter& g) {
 }
 
 void wndGraph::plotRender(CQVP& qvp) {
+    m_bPlotMarksDue = false;
+    if (!qvp.drawingOntoGet()) m_bPlotPictureDue = false;
     qvp.drawPre();
     dotTargetOpen(qvp);
     m_ptMarked.clear();
@@ -272,12 +301,12 @@ void wndGraph::curveFill(QPainter& g, qint32 x, qint32 y0, qint32 y1) {
             g.fillRect(r, clr);
             return;
         }
-        const DotTarget one{&g,
-                            nullptr,
-                            reinterpret_cast<quint32*>(picture->bits()),
-                            picture->bytesPerLine() / 4,
-                            picture->width(),
-                            picture->height()};
+        DotTarget one;
+        one.painter = &g;
+        one.bits = reinterpret_cast<quint32*>(picture->bits());
+        one.stride = picture->bytesPerLine() / 4;
+        one.width = picture->width();
+        one.height = picture->height();
         rectWrite(one, r, clr);
         return;
     }

@@ -5,6 +5,8 @@
 
 #include "graphpaper/cqvp.h"
 #include "graphpaper/cqvpapp.h"
+#include "model/cequation.h"
+#include "model/cvariable.h"
 #include "model/resources.h"
 #include "platform/artworkicon.h"
 #include "platform/resourcestore.h"
@@ -15,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
@@ -42,19 +45,41 @@ bool grabSave(QWidget* w, const QImage& shown, const QString& path) {
 bool plotSave(wndGraph& wnd, const QString& dir) {
     const CQVP* qvp = wnd.qvpGet();
     if (!qvp || !qvp->pictureValid()) return false;
-    const QImage& logical = qvp->pictureGet();
     const qreal ratio = wnd.canvasPlot->devicePixelRatioF();
-    QImage onto((QSizeF(logical.size()) * ratio).toSize(), QImage::Format_RGB32);
+    QImage onto((QSizeF(qvp->canvasSizeGet()) * ratio).toSize(), QImage::Format_RGB32);
     onto.setDevicePixelRatio(ratio);
     onto.fill(Qt::white);
     {
         QPainter g(&onto);
         wnd.drawOnto(g);
     }
-    return windowPixels(wnd.canvasPlot).save(dir + QStringLiteral("/plotwindow.png"), "PNG") &&
-           wnd.canvasPlot->grab().save(dir + QStringLiteral("/plot.png"), "PNG") &&
-           onto.save(dir + QStringLiteral("/plotonto.png"), "PNG") &&
-           logical.save(dir + QStringLiteral("/plotlogical.png"), "PNG");
+    if (!windowPixels(wnd.canvasPlot).save(dir + QStringLiteral("/plotwindow.png"), "PNG") ||
+        !wnd.canvasPlot->grab().save(dir + QStringLiteral("/plot.png"), "PNG") ||
+        !onto.save(dir + QStringLiteral("/plotonto.png"), "PNG"))
+        return false;
+    // At another ratio than 1 the window's pass leaves the graph paper's own picture to be drawn
+    // by the next pass onto it: an off-screen one, as copy and export make.
+    wnd.draw(false);
+    return qvp->pictureGet().save(dir + QStringLiteral("/plotlogical.png"), "PNG");
+}
+
+// Typed into, shown or hidden, the plot's description follows the solution as soon as the
+// keystroke is handled, whichever pass draws the plot at this ratio.
+bool descriptionFollows(wndGraph& wnd) {
+    CEquation* equ = wnd.equationCurrentGet();
+    if (!equ || equ->m_variable.size() < 2) return false;
+    QLineEdit* xf = equ->m_variable.at(1)->m_edit;
+    const auto type = [&](const QString& text) {
+        xf->setFocus();
+        xf->selectAll();
+        QTest::keyClicks(xf, text);
+        return wnd.canvasPlot->accessibleDescriptionGet();
+    };
+    const int paints = wnd.canvasPlot->paintCountGet();
+    if (!type(QStringLiteral("5")).contains(QStringLiteral("Solution at (5, 5)."))) return false;
+    if (wnd.canvasPlot->paintCountGet() == paints) return false;
+    wnd.hide();
+    return type(QStringLiteral("7")).contains(QStringLiteral("Solution at (7, 7)."));
 }
 
 // The child: the main window, its graph shown, and the About window as they come up at this
@@ -97,6 +122,7 @@ int childRun(int argc, char** argv, const QString& dir) {
     icon.setText(kTextNumber, res::iconzoomin()->text(kTextNumber));
     ok = ok && icon.save(dir + QStringLiteral("/icon.png"), "PNG");
     about->close();
+    if (!descriptionFollows(wnd)) return 3;
     return ok ? 0 : 1;
 }
 
