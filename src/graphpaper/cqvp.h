@@ -419,6 +419,8 @@ private:
         qint32 ascent = 0;
         qint32 height = 0;
         QHash<QString, CachedText> texts;
+        // How many CachedText::Scaled its texts hold.
+        qsizetype scaledCount = 0;
         bool valid = false;
     };
     // The cached font for a description on a device; null when text cannot be drawn (no GUI
@@ -438,8 +440,8 @@ private:
     // Lays text with its origin at logical pixel (left, baseline) into m_draw_ontoText's pixels,
     // in g's font and pen; false when it must be drawn through g instead.
     bool textLayOnto(QPainter& g, CachedFont& font, const QString& text, qint64 left, qint64 baseline);
-    const CachedText::Scaled* textScaledGet(QPainter& g, const CachedFont& font, CachedText& t,
-                                            const QString& text, double fractionX, double fractionY);
+    const CachedText::Scaled* textScaledGet(QPainter& g, CachedFont& font, CachedText& t, const QString& text,
+                                            double fractionX, double fractionY);
 
     // An axis number's text (realDisplayGet), kept: a drag or a zoom draws most of the same
     // numbers again. Forgotten when there are many.

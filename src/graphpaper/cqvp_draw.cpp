@@ -669,6 +669,7 @@ CQVP::CachedFont* CQVP::fontGet(const CQVFont& font, const QPaintDevice& device)
         entry.ascent = fm.ascent();
         entry.height = fm.height();
         entry.texts.clear();
+        entry.scaledCount = 0;
         entry.valid = true;
     }
     return &entry;
@@ -688,7 +689,10 @@ CQVP::CachedText& CQVP::textGet(CachedFont& font, const QString& text) {
     if (it != font.texts.end()) return *it;
     // Enough for every number of a full-screen pass and its neighbours; beyond that start afresh.
     constexpr qsizetype kMaxTexts = 4096;
-    if (font.texts.size() >= kMaxTexts) font.texts.clear();
+    if (font.texts.size() >= kMaxTexts) {
+        font.texts.clear();
+        font.scaledCount = 0;
+    }
     CachedText& t = font.texts[text];
     t.width = QFontMetrics(font.font).horizontalAdvance(text);
     return t;

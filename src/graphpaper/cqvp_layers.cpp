@@ -151,6 +151,10 @@ template <typename Row> void CQVP::labelsLay(const CQVTiles* within, const QRect
 bool CQVP::textLayOnto(QPainter& g, CachedFont& font, const QString& text, qint64 left, qint64 baseline) {
     const OntoPixels& onto = m_draw_ontoText;
     if (!onto.picture || onto.scaleX != onto.scaleY) return false;
+    // A line under or through the text is placed from the text's position in floating point,
+    // where a whole number more can round it to another device row: drawn in place.
+    const QFont& f = g.font();
+    if (f.underline() || f.strikeOut() || f.overline()) return false;
     const double scale = onto.scaleX;
     const double x = double(left) * scale, y = double(baseline) * scale;
     if (!(std::fabs(x) < kFarOnto && std::fabs(y) < kFarOnto)) return false;
@@ -169,7 +173,7 @@ bool CQVP::textLayOnto(QPainter& g, CachedFont& font, const QString& text, qint6
     return true;
 }
 
-const CQVP::CachedText::Scaled* CQVP::textScaledGet(QPainter& g, const CachedFont& font, CachedText& t,
+const CQVP::CachedText::Scaled* CQVP::textScaledGet(QPainter& g, CachedFont& font, CachedText& t,
                                                     const QString& text, double fractionX, double fractionY) {
     const OntoPixels& onto = m_draw_ontoText;
     const double scale = onto.scaleX;
@@ -203,10 +207,21 @@ const CQVP::CachedText::Scaled* CQVP::textScaledGet(QPainter& g, const CachedFon
         made.pixels = std::move(pixels);
         made.at = QPoint(x0, y0);
     }
-    // A handful of fractions at most: the oldest goes.
+    // A handful of fractions a text at most, the oldest going first; and enough texts for a
+    // full-screen pass and its neighbours, about 12 MiB at ratio 2, before all start afresh.
     constexpr size_t kMaxScaled = 4;
-    if (t.scaled.size() >= kMaxScaled) t.scaled.erase(t.scaled.begin());
+    constexpr qsizetype kMaxScaledInFont = 1024;
+    if (font.scaledCount >= kMaxScaledInFont) {
+        for (CachedText& other : font.texts)
+            other.scaled.clear();
+        font.scaledCount = 0;
+    }
+    if (t.scaled.size() >= kMaxScaled) {
+        t.scaled.erase(t.scaled.begin());
+        --font.scaledCount;
+    }
     t.scaled.push_back(std::move(made));
+    ++font.scaledCount;
     return &t.scaled.back();
 }
 

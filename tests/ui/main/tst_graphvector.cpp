@@ -317,6 +317,8 @@ private slots:
     void vectorRouteDrawsTheScreenPicture_data();
     void vectorRouteDrawsTheScreenPicture();
     void vectorRouteLeavesTheScreenAlone();
+    void plainPixelsAtRatioAsThePainterDrawsThem_data();
+    void plainPixelsAtRatioAsThePainterDrawsThem();
     void printingDrawsVectorsAtThePrintersResolution();
     void pagePaintKeepsPositionAndPhysicalSize_data();
     void pagePaintKeepsPositionAndPhysicalSize();
@@ -410,6 +412,38 @@ void TestGraphVector::vectorRouteLeavesTheScreenAlone() {
     const QImage partial = std::as_const(*qvp()).pictureGet().copy();
     qvp()->redrawAllNext();
     QCOMPARE(screenPicture(), partial);
+}
+
+// On a screen of another ratio the plot goes straight into plain pixels: the paper a row at a
+// time, the curve's dots written, the texts laid from glyphs drawn once at that scale. A picture
+// of a format the painter alone draws on gets the same plot through the painter.
+void TestGraphVector::plainPixelsAtRatioAsThePainterDrawsThem_data() {
+    QTest::addColumn<int>("view");
+    QTest::addColumn<qreal>("ratio");
+    for (int i = 0; i < int(std::size(kViews)); ++i)
+        for (const qreal ratio : {2.0, 1.5, 1.25})
+            QTest::addRow("%s at %g", kViews[i].name, ratio) << i << ratio;
+}
+
+void TestGraphVector::plainPixelsAtRatioAsThePainterDrawsThem() {
+    QFETCH(int, view);
+    QFETCH(qreal, ratio);
+    kViews[view].setUp(*m_wnd, *qvp());
+    m_wnd->draw(true);
+    const QSize device = (QSizeF(qvp()->canvasSizeGet()) * ratio).toSize();
+    const auto drawn = [&](QImage::Format format) {
+        QImage image(device, format);
+        image.fill(Qt::white);
+        image.setDevicePixelRatio(ratio);
+        QPainter g(&image);
+        m_wnd->drawOnto(g);
+        g.end();
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    // Twice: the second time every text comes from the kept glyphs.
+    const QImage painter = drawn(QImage::Format_ARGB32);
+    QCOMPARE(drawn(QImage::Format_RGB32), painter);
+    QCOMPARE(drawn(QImage::Format_RGB32), painter);
 }
 
 // printing
