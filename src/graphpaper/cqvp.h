@@ -305,7 +305,7 @@ private:
         bool started = false;
     };
     RowsOnto m_draw_rowsOnto;
-    void rowsOntoOpen(QPainter& g);
+    void rowsOntoOpen(const OntoPixels& pixels);
     // The rows not of their own get the kept row.
     void rowsOntoClose();
     // The fill of [left, right) x [top, bottom) in logical pixels, cut to the canvas; false when

@@ -51,6 +51,15 @@ template <bool clear> void rowOver(quint32* d, std::conditional_t<clear, quint32
         one(x);
 }
 
+// Lays the part r of premultiplied pixels whose top-left corner goes at `at` over the opaque
+// picture whose pixel (x, y) is at row(y)[x].
+template <typename Row> void pixelsLay(const QImage& pixels, QPoint at, const QRect& r, Row row) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(pixels.constScanLine(y - at.y()));
+        rowOver<false>(row(y) + r.left(), from + (r.left() - at.x()), r.width());
+    }
+}
+
 } // namespace
 
 void CQVP::damageAdd(const QRect& r) {
@@ -126,10 +135,7 @@ void CQVP::labelTilesAdd(CQVTiles& tiles) const {
 
 template <typename Row> void CQVP::labelsLay(const CQVTiles* within, const QRect& band, Row row) const {
     const auto lay = [&](const PlacedText& t, const QRect& r) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* from = reinterpret_cast<const quint32*>(t.pixels.constScanLine(y - t.at.top()));
-            rowOver<false>(row(y) + r.left(), from + (r.left() - t.at.left()), r.width());
-        }
+        pixelsLay(t.pixels, t.at.topLeft(), r, row);
     };
     constexpr int n = CQVTiles::kSize;
     for (const PlacedText& t : m_draw_labelList) {
@@ -164,12 +170,8 @@ bool CQVP::textLayOnto(QPainter& g, CachedFont& font, const QString& text, qint6
     const CachedText::Scaled* scaled = textScaledGet(g, font, t, text, x - wholeX, y - wholeY);
     if (!scaled) return false;
     const QRect at(QPoint(int(wholeX) + scaled->at.x(), int(wholeY) + scaled->at.y()), scaled->pixels.size());
-    const QRect r = at & onto.clip;
-    for (int row = r.top(); row <= r.bottom(); ++row) {
-        const auto* from = reinterpret_cast<const quint32*>(scaled->pixels.constScanLine(row - at.top()));
-        rowOver<false>(reinterpret_cast<quint32*>(onto.picture->scanLine(row)) + r.left(),
-                       from + (r.left() - at.left()), r.width());
-    }
+    pixelsLay(scaled->pixels, at.topLeft(), at & onto.clip,
+              [&](int y) { return reinterpret_cast<quint32*>(onto.picture->scanLine(y)); });
     return true;
 }
 

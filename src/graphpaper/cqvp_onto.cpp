@@ -46,11 +46,12 @@ CQVP::OntoPass::~OntoPass() {
 
 void CQVP::drawPreOnto() {
     if (m_picture.isNull()) return;
-    rowsOntoOpen(*m_draw_onto);
+    // The same plain pixels, if any, take the paper's rows and then the texts drawn over them.
+    m_draw_ontoText = ontoPixelsOf(*m_draw_onto);
+    rowsOntoOpen(m_draw_ontoText);
     drawPaperLayer();
     rowsOntoClose();
     surfacePenSet(*m_draw_onto);
-    m_draw_ontoText = ontoPixelsOf(*m_draw_onto);
 }
 
 CQVP::OntoPixels CQVP::ontoPixelsOf(QPainter& g) const {
@@ -91,10 +92,10 @@ QRect CQVP::ontoRectOf(const OntoPixels& onto, qint64 left, qint64 top, qint64 r
     return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
 }
 
-void CQVP::rowsOntoOpen(QPainter& g) {
+void CQVP::rowsOntoOpen(const OntoPixels& pixels) {
     RowsOnto& rows = m_draw_rowsOnto;
     rows = RowsOnto();
-    rows.pixels = ontoPixelsOf(g);
+    rows.pixels = pixels;
     if (!rows.pixels.picture) return;
     rows.common.assign(size_t(rows.pixels.picture->width()), 0);
     rows.own.assign(size_t(rows.pixels.picture->height()), 0);
