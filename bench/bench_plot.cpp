@@ -6,6 +6,8 @@
 //   - one drag step of the plot with the mouse (move, remap, full redraw, repaint), one step of
 //     the right and left arrow keys, one arrow click of the horizontal scroll bar (1 %), and one
 //     of the six frames of the zoom animation;
+//   - the repaint alone of the picture a drag step leaves, with no pass (the least such a step
+//     costs);
 // at the default window size (canvas 666 x 170) and with a 1920 x 1080 canvas, against the floor
 // of writing every byte of a picture of the canvas's size once with memset. The keystroke, the
 // drag, arrow-key and scroll-bar steps and the zoom frame also run with the 1920 x 1080 canvas
@@ -171,6 +173,28 @@ void BM_DragStepAtRatio2(benchmark::State& state) {
     dragStep(state, 2);
 }
 
+// The canvas repainted whole, on a screen of ratio 1, with the picture a drag step left due and
+// no pass of the plot: putting the kept paper, the curve and the labels into the window's
+// pixels alone. What every step that changes all of the canvas's rows pays at the least.
+void BM_PictureShow(benchmark::State& state) {
+    auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
+    const QPoint centre(wnd->canvasPlot->width() / 2, wnd->canvasPlot->height() / 2);
+    wnd->canvasPlot_MouseDown(centre);
+    wnd->canvasPlot_MouseDrag(centre + QPoint(3, 2));
+    wnd->canvasPlot_MouseUp(centre);
+    if (!wnd->qvpGet()->composePendingGet()) {
+        state.SkipWithError("the drag step left no picture due");
+        return;
+    }
+    const int paints = wnd->canvasPlot->paintCountGet();
+    const double start = kwbench::threadSeconds();
+    for (auto _ : state) {
+        wnd->canvasPlot->update();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
+}
+
 // One press of the right or left arrow key in the focused plot (1 % of the visible width).
 void arrowKeyStep(benchmark::State& state, qreal ratio) {
     auto wnd = windowOpen(int(state.range(0)), int(state.range(1)), ratio);
@@ -272,6 +296,7 @@ BENCHMARK(BM_Keystroke)->Apply(sizes);
 BENCHMARK(BM_KeystrokeTwoRoots)->Apply(sizes);
 BENCHMARK(BM_KeystrokeGraphHidden)->Apply(sizes);
 BENCHMARK(BM_DragStep)->Apply(sizes);
+BENCHMARK(BM_PictureShow)->Apply(sizes);
 BENCHMARK(BM_ArrowKeyStep)->Apply(sizes);
 BENCHMARK(BM_ScrollBarStep)->Apply(sizes);
 BENCHMARK(BM_ScrollBarStepVertical)->Apply(sizes);
