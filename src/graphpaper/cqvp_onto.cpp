@@ -4,6 +4,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 // The vector route: the passes of cqvp_draw.cpp through a painter on any device. The steps that
 // decide what is drawn where (grid step and indices, tick repeats, which ticks are major, label
@@ -18,6 +21,63 @@ namespace {
 double ontoScale(int deviceDpi, int pictureDpi) {
     if (deviceDpi <= 0 || pictureDpi <= 0) return 1;
     return double(deviceDpi) / pictureDpi;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KW_STRING_STORE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KW_STRING_STORE 0
+#endif
+#endif
+#if !defined(KW_STRING_STORE) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KW_STRING_STORE 1
+#endif
+
+// Writes n pixels from d. The processor's string store writes a long row at the rate of memset,
+// where copying it from a kept row would read every line of the destination first (the screen's
+// pixels at ratio 2 are larger than any cache). The address sanitizer cannot see into it: its
+// builds fill plainly.
+void pixelsFill(quint32* d, size_t n, quint32 pixel) {
+#if KW_STRING_STORE
+    asm volatile("rep stosl" : "+D"(d), "+c"(n) : "a"(pixel) : "memory");
+#else
+    std::fill_n(d, n, pixel);
+#endif
+}
+
+// A run of one pixel along a row, [x1, x2).
+struct PixelRun {
+    int x1, x2;
+    quint32 pixel;
+};
+
+// The part [x1, x2) of a row as runs, most of it in the first run's pixel (the background), and
+// the runs of other pixels after it.
+std::vector<PixelRun> pixelRunsOf(const quint32* row, int x1, int x2) {
+    std::vector<PixelRun> runs;
+    for (int x = x1; x < x2;) {
+        int end = x + 1;
+        while (end < x2 && row[end] == row[x])
+            ++end;
+        runs.push_back({x, end, row[x]});
+        x = end;
+    }
+    // Few pixels differ (the paper's colours): the one that covers most.
+    std::vector<std::pair<quint32, qint64>> cover;
+    for (const PixelRun& r : runs) {
+        auto at = std::find_if(cover.begin(), cover.end(), [&](const auto& c) { return c.first == r.pixel; });
+        if (at == cover.end()) at = cover.insert(cover.end(), {r.pixel, 0});
+        at->second += r.x2 - r.x1;
+    }
+    if (cover.empty()) return runs;
+    const quint32 background =
+        std::max_element(cover.begin(), cover.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    std::vector<PixelRun> laid{{x1, x2, background}};
+    std::copy_if(runs.begin(), runs.end(), std::back_inserter(laid),
+                 [&](const PixelRun& r) { return r.pixel != background; });
+    return laid;
 }
 
 } // namespace
@@ -146,10 +206,26 @@ void CQVP::rowsOntoClose() {
     RowsOnto& rows = m_draw_rowsOnto;
     if (rows.pixels.picture && rows.started) {
         const QRect& clip = rows.pixels.clip;
-        for (int y = clip.top(); y <= clip.bottom(); ++y)
-            if (!rows.own[size_t(y)])
+        QImage& picture = *rows.pixels.picture;
+        const qsizetype stride = picture.bytesPerLine() / 4;
+        quint32* const bits = reinterpret_cast<quint32*>(picture.bits());
+        // The kept row is mostly background with a line every few pixels: each row is filled
+        // with the background, then the lines are written while the row is at hand. A grid so
+        // dense that the runs outnumber an eighth of the pixels is copied.
+        const std::vector<PixelRun> runs = pixelRunsOf(rows.common.data(), clip.left(), clip.right() + 1);
+        const bool fill = !runs.empty() && runs.size() <= size_t(clip.width()) / 8;
+        for (int y = clip.top(); y <= clip.bottom(); ++y) {
+            if (rows.own[size_t(y)]) continue;
+            quint32* line = bits + y * stride;
+            if (!fill) {
                 std::copy(rows.common.begin() + clip.left(), rows.common.begin() + clip.right() + 1,
-                          reinterpret_cast<quint32*>(rows.pixels.picture->scanLine(y)) + clip.left());
+                          line + clip.left());
+                continue;
+            }
+            pixelsFill(line + runs[0].x1, size_t(runs[0].x2 - runs[0].x1), runs[0].pixel);
+            for (size_t k = 1; k < runs.size(); ++k)
+                std::fill(line + runs[k].x1, line + runs[k].x2, runs[k].pixel);
+        }
     }
     rows = RowsOnto();
 }
