@@ -35,8 +35,8 @@ double ontoScale(int deviceDpi, int pictureDpi) {
 #endif
 
 // Writes n pixels from d. The processor's string store writes a long row at the rate of memset,
-// where copying it from a kept row would read every line of the destination first (the screen's
-// pixels at ratio 2 are larger than any cache). The address sanitizer cannot see into it: its
+// where copying it from a kept row reads each line of the destination first (the screen's pixels
+// at ratio 2 outgrow the processor's caches). The address sanitizer cannot see into it: its
 // builds fill plainly.
 void pixelsFill(quint32* d, size_t n, quint32 pixel) {
 #if KW_STRING_STORE
@@ -52,28 +52,28 @@ struct PixelRun {
     quint32 pixel;
 };
 
-// The part [x1, x2) of a row as runs, most of it in the first run's pixel (the background), and
-// the runs of other pixels after it.
-std::vector<PixelRun> pixelRunsOf(const quint32* row, int x1, int x2) {
+// The part [x1, x2) of a row as runs: first one across all of it in the pixel that covers most of
+// it (the background), then the runs of the other pixels. None when there are more than maxRuns.
+std::vector<PixelRun> pixelRunsOf(const quint32* row, int x1, int x2, size_t maxRuns) {
     std::vector<PixelRun> runs;
     for (int x = x1; x < x2;) {
+        if (runs.size() == maxRuns) return {};
         int end = x + 1;
         while (end < x2 && row[end] == row[x])
             ++end;
         runs.push_back({x, end, row[x]});
         x = end;
     }
-    // Few pixels differ (the paper's colours): the one that covers most.
+    if (runs.empty()) return {};
+    // The paper has a few colours only.
     std::vector<std::pair<quint32, qint64>> cover;
     for (const PixelRun& r : runs) {
         auto at = std::find_if(cover.begin(), cover.end(), [&](const auto& c) { return c.first == r.pixel; });
         if (at == cover.end()) at = cover.insert(cover.end(), {r.pixel, 0});
         at->second += r.x2 - r.x1;
     }
-    if (cover.empty()) return runs;
-    const quint32 background =
-        std::max_element(cover.begin(), cover.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->first;
+    const auto most = [](const auto& a, const auto& b) { return a.second < b.second; };
+    const quint32 background = std::max_element(cover.begin(), cover.end(), most)->first;
     std::vector<PixelRun> laid{{x1, x2, background}};
     std::copy_if(runs.begin(), runs.end(), std::back_inserter(laid),
                  [&](const PixelRun& r) { return r.pixel != background; });
@@ -212,12 +212,12 @@ void CQVP::rowsOntoClose() {
         // The kept row is mostly background with a line every few pixels: each row is filled
         // with the background, then the lines are written while the row is at hand. A grid so
         // dense that the runs outnumber an eighth of the pixels is copied.
-        const std::vector<PixelRun> runs = pixelRunsOf(rows.common.data(), clip.left(), clip.right() + 1);
-        const bool fill = !runs.empty() && runs.size() <= size_t(clip.width()) / 8;
+        const std::vector<PixelRun> runs =
+            pixelRunsOf(rows.common.data(), clip.left(), clip.right() + 1, size_t(clip.width()) / 8);
         for (int y = clip.top(); y <= clip.bottom(); ++y) {
             if (rows.own[size_t(y)]) continue;
             quint32* line = bits + y * stride;
-            if (!fill) {
+            if (runs.empty()) {
                 std::copy(rows.common.begin() + clip.left(), rows.common.begin() + clip.right() + 1,
                           line + clip.left());
                 continue;
