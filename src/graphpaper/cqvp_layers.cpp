@@ -1,4 +1,5 @@
 #include "graphpaper/cqvp.h"
+#include "graphpaper/pixelruns.h"
 
 #include <QPainter>
 
@@ -367,11 +368,20 @@ bool CQVP::composeInto(QImage& target, QPoint at, const QRect& r) const {
     const qsizetype curveStride = m_draw_curve.bytesPerLine() / 4;
     const auto* curve = reinterpret_cast<const quint32*>(m_draw_curve.constBits());
     constexpr int n = CQVTiles::kSize;
+    // Rows that show the paper's common row, filled rather than copied where that is faster.
+    const int common = m_picture.height();
+    const std::vector<PixelRun> runs =
+        pixelRunsFor(paper + common * paperStride, part.left(), part.right() + 1,
+                     qint64(m_picture.width()) * m_picture.height() * 4);
     for (int tileRow = part.top() / n; tileRow <= part.bottom() / n; ++tileRow) {
         const QRect band = part & QRect(part.left(), tileRow * n, part.width(), n);
-        for (int y = band.top(); y <= band.bottom(); ++y)
-            std::memcpy(row(y) + band.left(), paper + m_draw_paperRow[size_t(y)] * paperStride + band.left(),
-                        bytes);
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            const qint32 from = m_draw_paperRow[size_t(y)];
+            if (from == common && !runs.empty())
+                pixelRunsFill(row(y), runs);
+            else
+                std::memcpy(row(y) + band.left(), paper + from * paperStride + band.left(), bytes);
+        }
         for (int col = band.left() / n; curves && col <= band.right() / n; ++col) {
             if (!curveTiles.has(col, tileRow)) continue;
             const QRect s = band & QRect(col * n, tileRow * n, n, n);

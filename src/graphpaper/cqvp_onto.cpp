@@ -1,11 +1,10 @@
 #include "graphpaper/cqvp.h"
+#include "graphpaper/pixelruns.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
-#include <iterator>
-#include <utility>
 #include <vector>
 
 // The vector route: the passes of cqvp_draw.cpp through a painter on any device. The steps that
@@ -21,63 +20,6 @@ namespace {
 double ontoScale(int deviceDpi, int pictureDpi) {
     if (deviceDpi <= 0 || pictureDpi <= 0) return 1;
     return double(deviceDpi) / pictureDpi;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KW_STRING_STORE 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KW_STRING_STORE 0
-#endif
-#endif
-#if !defined(KW_STRING_STORE) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define KW_STRING_STORE 1
-#endif
-
-// Writes n pixels from d. The processor's string store writes a long row at the rate of memset,
-// where copying it from a kept row reads each line of the destination first (the screen's pixels
-// at ratio 2 outgrow the processor's caches). The address sanitizer cannot see into it: its
-// builds fill plainly.
-void pixelsFill(quint32* d, size_t n, quint32 pixel) {
-#if KW_STRING_STORE
-    asm volatile("rep stosl" : "+D"(d), "+c"(n) : "a"(pixel) : "memory");
-#else
-    std::fill_n(d, n, pixel);
-#endif
-}
-
-// A run of one pixel along a row, [x1, x2).
-struct PixelRun {
-    int x1, x2;
-    quint32 pixel;
-};
-
-// The part [x1, x2) of a row as runs: first one across all of it in the pixel that covers most of
-// it (the background), then the runs of the other pixels. None when there are more than maxRuns.
-std::vector<PixelRun> pixelRunsOf(const quint32* row, int x1, int x2, size_t maxRuns) {
-    std::vector<PixelRun> runs;
-    for (int x = x1; x < x2;) {
-        if (runs.size() == maxRuns) return {};
-        int end = x + 1;
-        while (end < x2 && row[end] == row[x])
-            ++end;
-        runs.push_back({x, end, row[x]});
-        x = end;
-    }
-    if (runs.empty()) return {};
-    // The paper has a few colours only.
-    std::vector<std::pair<quint32, qint64>> cover;
-    for (const PixelRun& r : runs) {
-        auto at = std::find_if(cover.begin(), cover.end(), [&](const auto& c) { return c.first == r.pixel; });
-        if (at == cover.end()) at = cover.insert(cover.end(), {r.pixel, 0});
-        at->second += r.x2 - r.x1;
-    }
-    const auto most = [](const auto& a, const auto& b) { return a.second < b.second; };
-    const quint32 background = std::max_element(cover.begin(), cover.end(), most)->first;
-    std::vector<PixelRun> laid{{x1, x2, background}};
-    std::copy_if(runs.begin(), runs.end(), std::back_inserter(laid),
-                 [&](const PixelRun& r) { return r.pixel != background; });
-    return laid;
 }
 
 } // namespace
@@ -209,22 +151,16 @@ void CQVP::rowsOntoClose() {
         QImage& picture = *rows.pixels.picture;
         const qsizetype stride = picture.bytesPerLine() / 4;
         quint32* const bits = reinterpret_cast<quint32*>(picture.bits());
-        // The kept row is mostly background with a line every few pixels: each row is filled
-        // with the background, then the lines are written while the row is at hand. A grid so
-        // dense that the runs outnumber an eighth of the pixels is copied.
-        const std::vector<PixelRun> runs =
-            pixelRunsOf(rows.common.data(), clip.left(), clip.right() + 1, size_t(clip.width()) / 8);
+        const std::vector<PixelRun> runs = pixelRunsFor(rows.common.data(), clip.left(), clip.right() + 1,
+                                                        qint64(clip.width()) * clip.height() * 4);
         for (int y = clip.top(); y <= clip.bottom(); ++y) {
             if (rows.own[size_t(y)]) continue;
             quint32* line = bits + y * stride;
-            if (runs.empty()) {
+            if (!runs.empty())
+                pixelRunsFill(line, runs);
+            else
                 std::copy(rows.common.begin() + clip.left(), rows.common.begin() + clip.right() + 1,
                           line + clip.left());
-                continue;
-            }
-            pixelsFill(line + runs[0].x1, size_t(runs[0].x2 - runs[0].x1), runs[0].pixel);
-            for (size_t k = 1; k < runs.size(); ++k)
-                std::fill(line + runs[k].x1, line + runs[k].x2, runs[k].pixel);
         }
     }
     rows = RowsOnto();

@@ -176,6 +176,9 @@ void TestCqvpMoves::movedViewsMatchFullPasses_data() {
     QTest::newRow("drags of a few pixels, full HD")
         << fullHd << CQVRealPoint(3, -2) << 0.2
         << QList<Move>{drag(3, 2), drag(-3, -2), drag(7, 0), drag(0, -5), drag(-13, 11)} << 1;
+    // A window large enough that its rows showing the paper alone are filled, not copied.
+    QTest::newRow("drags and a scroll, 4K") << QSize(3840, 2160) << CQVRealPoint(3, -2) << 0.2
+                                            << QList<Move>{drag(3, 2), drag(-13, 11), scroll(0.01, 0)} << 1;
     // The vertical axis starts near the left edge and is dragged across the canvas and out of
     // it on the right; the horizontal axis likewise downwards.
     QTest::newRow("a drag across the origin")

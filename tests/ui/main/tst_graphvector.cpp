@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -422,14 +423,27 @@ void TestGraphVector::vectorRouteLeavesTheScreenAlone() {
 void TestGraphVector::plainPixelsAtRatioAsThePainterDrawsThem_data() {
     QTest::addColumn<int>("view");
     QTest::addColumn<qreal>("ratio");
+    // Empty: the window's own canvas.
+    QTest::addColumn<QSize>("canvas");
     for (int i = 0; i < int(std::size(kViews)); ++i)
         for (const qreal ratio : {2.0, 1.5, 1.25})
-            QTest::addRow("%s at %g", kViews[i].name, ratio) << i << ratio;
+            QTest::addRow("%s at %g", kViews[i].name, ratio) << i << ratio << QSize();
+    // Large enough that the rows showing the paper alone are filled, not copied.
+    for (const int i : {0, int(std::size(kViews)) - 1})
+        for (const qreal ratio : {2.0, 1.5})
+            QTest::addRow("%s, full HD at %g", kViews[i].name, ratio) << i << ratio << QSize(1920, 1080);
 }
 
 void TestGraphVector::plainPixelsAtRatioAsThePainterDrawsThem() {
     QFETCH(int, view);
     QFETCH(qreal, ratio);
+    QFETCH(QSize, canvas);
+    if (!canvas.isEmpty()) {
+        m_wnd->wndSizeSet(canvas.width() + 28 + m_wnd->sbVer->width(),
+                          m_wnd->canvasPlot->y() + canvas.height() + 14 + m_wnd->sbHor->height());
+        QCoreApplication::processEvents();
+        QCOMPARE(qvp()->canvasSizeGet(), canvas);
+    }
     kViews[view].setUp(*m_wnd, *qvp());
     m_wnd->draw(true);
     const QSize device = (QSizeF(qvp()->canvasSizeGet()) * ratio).toSize();
