@@ -12,7 +12,8 @@
 // of writing every byte of a picture of the canvas's size once with memset. The keystroke, the
 // drag, arrow-key and scroll-bar steps and the zoom frame also run with the 1920 x 1080 canvas
 // on a screen of pixel ratio 2 (the plot drawn into 3840 x 2160 device pixels), against the
-// floor of that device size.
+// floor of that device size; the drag step and the repaint alone also with a 3840 x 2160 canvas
+// at ratio 1.
 //
 //   bench_plot [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
 
@@ -302,6 +303,9 @@ BENCHMARK(BM_ScrollBarStep)->Apply(sizes);
 BENCHMARK(BM_ScrollBarStepVertical)->Apply(sizes);
 BENCHMARK(BM_ZoomFrame)->Apply(sizes);
 BENCHMARK(BM_MemsetFloor)->Apply(kwbench::deviceSizeAtRatio2);
+// A canvas of as many pixels at ratio 1, as on a 4K screen.
+BENCHMARK(BM_DragStep)->Apply(kwbench::deviceSizeAtRatio2);
+BENCHMARK(BM_PictureShow)->Apply(kwbench::deviceSizeAtRatio2);
 BENCHMARK(BM_KeystrokeAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_DragStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_ArrowKeyStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
