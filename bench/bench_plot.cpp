@@ -54,9 +54,7 @@ std::unique_ptr<wndGraph> windowOpen(int canvasW, int canvasH, qreal ratio = 1) 
         break;
     }
     wnd->bbShowGraph->click();
-    if (canvasW > 0)
-        wnd->wndSizeSet(canvasW + 28 + wnd->sbVer->width(),
-                        wnd->canvasPlot->y() + canvasH + 14 + wnd->sbHor->height());
+    if (canvasW > 0) wnd->plotCanvasSizeSet(canvasW, canvasH);
     QCoreApplication::processEvents();
     return wnd;
 }

@@ -115,6 +115,8 @@ public:
     void wndMinSizesCalc();
     void wndMinSizeUpdate();
     void wndLayoutFixedControls();
+    // Sizes the window so that the plot's canvas, the graph shown, is w x h.
+    void plotCanvasSizeSet(qint32 w, qint32 h);
     void graphCtrlsVisibleUpdate(bool visible);
     void editNotesResize();
 

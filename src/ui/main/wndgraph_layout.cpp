@@ -102,6 +102,11 @@ void wndGraph::wndLayoutFixedControls() {
     sbVer->setGeometry(canvasPlot->geometry().right() + 1, canvasPlot->y(), 16, canvasPlot->height());
 }
 
+void wndGraph::plotCanvasSizeSet(qint32 w, qint32 h) {
+    // The inverse of the canvas's place in wndEventResized.
+    wndSizeSet(w + 28 + sbVer->width(), canvasPlot->y() + h + kMargin + sbHor->height());
+}
+
 void wndGraph::wndEventResized() {
     if (!canvasPlot) return; // resize events before the controls exist
     const qint32 w = wndWidthGet();

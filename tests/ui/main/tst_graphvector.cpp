@@ -20,7 +20,6 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -439,8 +438,7 @@ void TestGraphVector::plainPixelsAtRatioAsThePainterDrawsThem() {
     QFETCH(qreal, ratio);
     QFETCH(QSize, canvas);
     if (!canvas.isEmpty()) {
-        m_wnd->wndSizeSet(canvas.width() + 28 + m_wnd->sbVer->width(),
-                          m_wnd->canvasPlot->y() + canvas.height() + 14 + m_wnd->sbHor->height());
+        m_wnd->plotCanvasSizeSet(canvas.width(), canvas.height());
         QCoreApplication::processEvents();
         QCOMPARE(qvp()->canvasSizeGet(), canvas);
     }
