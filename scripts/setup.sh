@@ -10,7 +10,7 @@ packages=(
   libgl-dev fonts-liberation fonts-dejavu-core
   libbenchmark-dev xvfb xauth python3-xlib
   desktop-file-utils appstream x11-utils dpkg-dev file lintian
-  at-spi2-core python3-pyatspi dbus-x11 imagemagick
+  at-spi2-core python3-pyatspi dbus-x11 imagemagick locales
 )
 # The fuzz build (scripts/fuzz.sh) needs clang and libFuzzer as well.
 if [[ "${KW_CMAKE_ARGS:-}" == *KW_FUZZ=ON* ]]; then
@@ -27,6 +27,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+# The tests run the program under desktop locales that write a decimal comma.
+for l in de_DE fr_FR es_ES; do
+  if ! locale -a | grep -qx "$l.utf8"; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo localedef -i "$l" -c -f UTF-8 "$l.UTF-8"
+  fi
+done
 
 build_dir="${KW_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${KW_BUILD_TYPE:-RelWithDebInfo}" ${KW_CMAKE_ARGS:-} >/dev/null

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace kw {
@@ -19,10 +18,12 @@ QString Str(double value) {
     constexpr double kLargest15 = 1.79769313486231e308;
     if (std::fabs(value) > kLargest15) value = std::copysign(kLargest15, value);
 
+    // to_chars writes as printf's "%.15g" does in the C locale, whatever locale the desktop set
+    // for the C library (Qt sets it at start-up: a German desktop would write "9,8").
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     // "1e+20" reads better as "1e20", "1e-07" as "1e-7".
-    QString text = QString::fromLatin1(buf);
+    QString text = QString::fromLatin1(buf, written.ptr - buf);
     const qsizetype e = text.indexOf(u'e');
     if (e < 0) return text;
     QString exponent = text.mid(e + 1);

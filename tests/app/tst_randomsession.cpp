@@ -39,6 +39,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -682,6 +683,10 @@ private:
 };
 
 void TestRandomSession::initTestCase() {
+    // Run under a desktop locale (LC_ALL), the session must really have it: Qt handed it to the
+    // C library at start-up, unless it is not generated on this machine.
+    const QByteArray locale = qgetenv("LC_ALL");
+    if (!locale.isEmpty()) QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), locale);
     // Nothing leaves the machine: the help links are only recorded and the update check asks a
     // server on the loopback address, with a short deadline.
     CQVPApp::instance()->urlOpenerSet([](const QString&) {});

@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 using kw::Str;
@@ -13,9 +15,13 @@ class TestStrVal : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        // A decimal comma locale must not leak into either conversion.
+        // A decimal comma locale must not leak into either conversion. Without the locale the
+        // test would pass without testing anything: the setup script generates it.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "de_DE.UTF-8 is not generated (locale -a)");
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+        QCOMPARE(probe, "1,5");
     }
 
     void val_data() {

@@ -20,6 +20,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <QScopeGuard>
+
+#include <clocale>
 #include <memory>
 
 namespace {
@@ -78,6 +81,7 @@ private slots:
     void controlsAreCreatedInOrder();
     void outputFieldsAndHelpTags();
     void typingRecalculatesOnEveryKeystroke();
+    void decimalCommaDesktopKeepsNumbersExact();
     void topicRemembersItsConcept();
     void switchingConceptsKeepsRows();
     void nameLabelSelectsRow_data();
@@ -248,6 +252,21 @@ void TestWndGraph::typingRecalculatesOnEveryKeystroke() {
     QTest::keyClick(xf->m_edit, Qt::Key_Backspace);
     QCOMPARE(xf->m_edit->text(), QString());
     QCOMPARE(d->m_edit->text(), QStringLiteral("-15"));
+}
+
+// Qt sets the C library's locale from the desktop at start-up; a German one writes "9,8" through
+// printf and reads it back as 9. The window's numbers must not depend on it.
+void TestWndGraph::decimalCommaDesktopKeepsNumbersExact() {
+    QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "de_DE.UTF-8 is not generated (locale -a)");
+    const auto restore = qScopeGuard([] { std::setlocale(LC_ALL, "C"); });
+    cleanup();
+    init();
+    conceptChoose(kTopic3, kWeight);
+    radioClick(row(kTopic3, kWeight, 2)->m_rb);
+    typeInto(row(kTopic3, kWeight, 1)->m_edit, QStringLiteral("2"));
+    QCOMPARE(row(kTopic3, kWeight, 0)->m_edit->text(), QStringLiteral("9.8"));
+    QCOMPARE(row(kTopic3, kWeight, 2)->m_edit->text(), QStringLiteral("19.6"));
+    QCOMPARE(m_wnd->editEquation->toPlainText(), QStringLiteral("19.6N = 2kg * 9.8m/s\u00b2"));
 }
 
 void TestWndGraph::topicRemembersItsConcept() {
