@@ -1,6 +1,7 @@
 #include "graphpaper/pixelruns.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -10,25 +11,14 @@ namespace {
 // as fast as filling them or faster (a 1920 x 1080 canvas is 7.9 MiB).
 constexpr qint64 kFillFromBytes = qint64(16) << 20;
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KW_STRING_STORE 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KW_STRING_STORE 0
-#endif
-#endif
-#if !defined(KW_STRING_STORE) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define KW_STRING_STORE 1
-#endif
-
-// Writes n pixels from d with the processor's string store, at the rate of memset. The address
-// sanitizer cannot see into it: its builds fill plainly.
+// Writes n pixels from d. A pixel whose four bytes are alike (white paper, black) goes through
+// memset, which writes at the memory's rate; any other is filled pixel by pixel.
 void pixelsFill(quint32* d, size_t n, quint32 pixel) {
-#if KW_STRING_STORE
-    asm volatile("rep stosl" : "+D"(d), "+c"(n) : "a"(pixel) : "memory");
-#else
-    std::fill_n(d, n, pixel);
-#endif
+    const quint8 byte = quint8(pixel);
+    if (pixel == byte * 0x01010101u)
+        std::memset(d, byte, n * sizeof *d);
+    else
+        std::fill_n(d, n, pixel);
 }
 
 } // namespace
