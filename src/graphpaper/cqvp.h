@@ -244,8 +244,12 @@ private:
     // drawPre's flat fills (background, grid, axes, ticks) go straight into the picture's
     // pixels before its surface opens; drawPost draws through the surface.
     double gridDeltaCalc();
-    // The step divided by ten until at least two grid lines cross the canvas each way.
-    double gridDeltaInView(double step, double minimum) const;
+    // The step divided by ten until at least two grid lines cross the canvas each way, far
+    // enough inside for their numbers to show.
+    double gridDeltaInView(double step, double minimum);
+    // Whether the number of the grid line at value, along the horizontal axis (vertical line)
+    // or the vertical one, would show whole inside the frame; true where no number is drawn.
+    bool numberFitsAt(double value, bool vertical);
     // The fewest significant digits, from digits up to 15, that write every two
     // neighbouring numbers i * step (every repeat-th index from first to last, 0 left out)
     // differently.
@@ -450,6 +454,17 @@ private:
     };
     QHash<QPair<quint64, qint32>, NumberText> m_draw_numberTexts;
     const NumberText& numberTextGet(double value, qint32 digits);
+    // Where a tick's number goes: its text's left end and baseline, the raised exponent's left
+    // end, and the box both cover.
+    struct NumberPlace {
+        double left, baseline, raisedLeft;
+        QRectF box;
+    };
+    NumberPlace numberPlaceCalc(CachedFont& font, const NumberText& number, const CQVRealPoint& anchor,
+                                qint32 orientation);
+    void numberDraw(QPainter& g, CachedFont& font, const NumberText& number, const NumberPlace& place);
+    // The part of the canvas inside the frame, where a number shows whole.
+    QRectF frameInsideGet() const;
 
     CachedFont m_draw_fontLabels;
     CachedFont m_draw_fontValues;

@@ -302,7 +302,7 @@ double CQVP::gridDeltaCalc() {
     return smallest;
 }
 
-double CQVP::gridDeltaInView(double step, double smallest) const {
+double CQVP::gridDeltaInView(double step, double smallest) {
     // Zoomed in far, the preferred spacing outgrows the view, and no line, tick or number would
     // be left to read the scale by. Tenths keep the lines on round multiples of the spacing;
     // they never come closer than the minimum, and stop where doubles no longer tell
@@ -312,13 +312,14 @@ double CQVP::gridDeltaInView(double step, double smallest) const {
     // map just outside the canvas: only lines strictly inside count.
     const qint64 w = m_rtWnd.widthGet(), h = m_rtWnd.heightGet();
     const auto inside = [](qint64 p, qint64 n) { return p >= 1 && p <= n - 2; };
+    const auto at = [&](double value, bool vertical) {
+        const qint64 p = vertical ? mapUniXToWndX(value) : mapUniYToWndY(value);
+        return inside(p, vertical ? w : h) && numberFitsAt(value, vertical);
+    };
     const auto lines = [&](double lo, double hi, double s, bool vertical) {
         const double first = std::ceil(lo / s), last = std::floor(hi / s);
         if (!(last >= first)) return 0.0;
-        const auto at = [&](double i) {
-            return vertical ? inside(mapUniXToWndX(i * s), w) : inside(mapUniYToWndY(i * s), h);
-        };
-        return last - first + 1 - !at(first) - (last > first && !at(last));
+        return last - first + 1 - !at(first * s, vertical) - (last > first && !at(last * s, vertical));
     };
     const auto resolved = [&r](double s) {
         return std::fabs(r.m_fLeft / s) <= kMaxGridIndex && std::fabs(r.m_fRight / s) <= kMaxGridIndex &&
@@ -334,6 +335,20 @@ double CQVP::gridDeltaInView(double step, double smallest) const {
         step = next;
     }
     return step;
+}
+
+bool CQVP::numberFitsAt(double value, bool vertical) {
+    // Where numbers are shown, a line whose number the frame would cut (and leave out) does not
+    // tell the scale; the axis itself carries none.
+    if (value == 0 || !(m_bShowAxes && m_bAxesShowLabels && m_bAxesShowValues)) return true;
+    CachedFont* font = fontGet(m_qvFontAxesValues, m_picture);
+    if (!font) return true;
+    const NumberText& number = numberTextGet(value, m_nAxesValuesDigits);
+    const CQVRealPoint anchor = vertical ? CQVRealPoint(mapUniXToWndX(value), 0) : CQVRealPoint(0, mapUniYToWndY(value));
+    const QRectF box = numberPlaceCalc(*font, number, anchor, vertical ? 0 : 1).box;
+    const QRectF frame = frameInsideGet();
+    return vertical ? box.left() >= frame.left() && box.right() <= frame.right()
+                    : box.top() >= frame.top() && box.bottom() <= frame.bottom();
 }
 
 void CQVP::gridIndicesCalc() {
@@ -517,8 +532,13 @@ void CQVP::drawPostTick(QPainter& g, qint32 which, double value) {
     const CQVRealPoint anchor = which == 0
                                     ? CQVRealPoint(mapUniXToWndX(value), mapUniYToWndY(0) + 3 * t / 2 + 4)
                                     : CQVRealPoint(mapUniXToWndX(0) - 3 * t / 2 - 4, mapUniYToWndY(value));
-    drawRealNumber(g, anchor, value, digits, which);
     const NumberText& number = numberTextGet(value, digits);
+    CachedFont* font = fontApply(g, m_qvFontAxesValues);
+    if (!font) return;
+    const NumberPlace place = numberPlaceCalc(*font, number, anchor, which);
+    // A number the frame would cut is left out: half a number reads as another number.
+    if (!frameInsideGet().contains(place.box)) return;
+    numberDraw(g, *font, number, place);
     m_draw_numbers[which] << (number.raised.isEmpty() ? number.text
                                                       : number.text + QLatin1Char('^') + number.raised);
 }
@@ -546,6 +566,13 @@ std::vector<CQVP::BorderEdge> CQVP::borderEdgesCalc() const {
     const qint64 n = std::max(thicknessClamp(m_nBorderThickness), 1);
     return {BorderEdge{0, 0, w, n, dark}, BorderEdge{0, 0, n, h, dark}, BorderEdge{1, h - n, w - 1, n, light},
             BorderEdge{w - n, 1, n, h - 1, light}};
+}
+
+QRectF CQVP::frameInsideGet() const {
+    // The same thickness as the edges above.
+    const qint64 n = m_bShowExportBorder ? 1 : m_bShowBorder ? std::max(thicknessClamp(m_nBorderThickness), 1) : 0;
+    return QRectF(double(m_rtWnd.m_nLeft + n), double(m_rtWnd.m_nTop + n), double(m_rtWnd.widthGet() - 2 * n),
+                  double(m_rtWnd.heightGet() - 2 * n));
 }
 
 bool CQVP::borderEdgeCut(const BorderEdge& e, const QRect& clip, qint64& left, qint64& top, qint64& right,

@@ -84,19 +84,27 @@ void CQVP::drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value,
                           qint32 orientation) {
     if (orientation != 0 && orientation != 1) return;
     const NumberText& number = numberTextGet(value, digits);
-    const QString& text = number.text;
-    const QString& raised = number.raised;
     CachedFont* font = fontApply(g, m_qvFontAxesValues);
     if (!font) return;
-    const qint32 textW = textWidth(*font, text);
-    const double w = textW + textWidth(*font, raised);
-    const double ascent = font->ascent;
+    numberDraw(g, *font, number, numberPlaceCalc(*font, number, anchor, orientation));
+}
+
+void CQVP::numberDraw(QPainter& g, CachedFont& font, const NumberText& number, const NumberPlace& place) {
+    textDraw(g, font, place.left, place.baseline, number.text);
+    textDraw(g, font, place.raisedLeft, place.baseline - kRaise, number.raised);
+}
+
+CQVP::NumberPlace CQVP::numberPlaceCalc(CachedFont& font, const NumberText& number, const CQVRealPoint& anchor,
+                                        qint32 orientation) {
+    const qint32 textW = textWidth(font, number.text);
+    const double w = textW + textWidth(font, number.raised);
+    const double ascent = font.ascent;
     // Under the horizontal axis the number is centred on the anchor and hangs below it; left of
     // the vertical axis it ends at the anchor and is centred on it vertically.
     const double left = orientation == 0 ? anchor.m_fX - w / 2 : anchor.m_fX - w;
     const double baseline = orientation == 0 ? anchor.m_fY + ascent : anchor.m_fY + ascent / 2;
-    textDraw(g, *font, left, baseline, text);
-    textDraw(g, *font, left + textW, baseline - kRaise, raised);
+    const double top = baseline - ascent - (number.raised.isEmpty() ? 0 : kRaise);
+    return {left, baseline, left + textW, QRectF(left, top, w, baseline + (font.height - ascent) - top)};
 }
 
 void CQVP::drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight, bool labelAbove,

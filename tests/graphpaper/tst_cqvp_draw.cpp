@@ -243,13 +243,17 @@ void TestCqvpDraw::numbersAtMajorTicks() {
         if (i != 0 && runThrough(img, x, ay, true, kAxes) == 7) majorColumns.append(x);
     }
     QVERIFY(majorColumns.size() >= 2);
-    // The numbers hang from 5 pixels below the axis; nothing else is drawn in that band.
+    // The numbers hang from 5 pixels below the axis; nothing else is drawn in that band. Each is
+    // centred on a major tick; one the canvas edge would cut is left out, so the outermost
+    // ticks may have none.
     const QList<QPair<int, int>> runs = inkRuns(img, ay + 5, ay + 20, 1, kW - 2);
-    QCOMPARE(runs.size(), majorColumns.size());
+    QVERIFY(runs.size() >= majorColumns.size() - 2 && runs.size() <= majorColumns.size());
     for (int k = 0; k < runs.size(); ++k) {
         const double centre = (runs[k].first + runs[k].second) / 2.0;
-        if (runs[k].first > 1 && runs[k].second < kW - 2) // not cut off by the canvas edge
-            QVERIFY2(std::abs(centre - majorColumns[k]) <= 3, qPrintable(QString::number(centre)));
+        QVERIFY2(runs[k].first > 1 && runs[k].second < kW - 2, "a number cut by the edge");
+        const bool onTick = std::any_of(majorColumns.begin(), majorColumns.end(),
+                                        [&](int x) { return std::abs(centre - x) <= 3; });
+        QVERIFY2(onTick, qPrintable(QString::number(centre)));
         if (k > 0) QVERIFY2(runs[k].first - runs[k - 1].second >= 28, "numbers keep 32 pixels apart");
     }
 
@@ -696,11 +700,12 @@ void TestCqvpDraw::neighbouringNumbersDiffer_data() {
     QTest::addColumn<int>("digits");
     QTest::addColumn<int>("digitsX"); // the digits the x numbers need, the y numbers'
     QTest::addColumn<int>("digitsY");
-    QTest::addColumn<QString>("firstX"); // the first x number drawn
-    QTest::newRow("default view: as chosen") << CQVRealPoint(0, 0) << 2 << 2 << 2 << "-9.0x10";
-    QTest::newRow("far right: x numbers need more") << CQVRealPoint(1850, 0) << 2 << 3 << 2 << "1.76x10^3";
-    QTest::newRow("far up: y numbers need more") << CQVRealPoint(0, 5900) << 2 << 2 << 3 << "-9.0x10";
-    QTest::newRow("enough digits chosen: as chosen") << CQVRealPoint(1850, 0) << 5 << 5 << 5 << "1.7550x10^3";
+    QTest::addColumn<QString>("firstX"); // the first x number drawn; the leftmost
+                                         // ticks' numbers ("-9.0x10", "1.76x10^3") lie under the left edge
+    QTest::newRow("default view: as chosen") << CQVRealPoint(0, 0) << 2 << 2 << 2 << "-4.5x10";
+    QTest::newRow("far right: x numbers need more") << CQVRealPoint(1850, 0) << 2 << 3 << 2 << "1.80x10^3";
+    QTest::newRow("far up: y numbers need more") << CQVRealPoint(0, 5900) << 2 << 2 << 3 << "";
+    QTest::newRow("enough digits chosen: as chosen") << CQVRealPoint(1850, 0) << 5 << 5 << 5 << "1.8000x10^3";
     QTest::newRow("one digit: as chosen") << CQVRealPoint(0, 0) << 1 << 1 << 1 << "-9x10";
     QTest::newRow("beyond 15 digits: 15 at most") << CQVRealPoint(1e16, 0) << 2 << 15 << 2 << "";
 }
@@ -720,7 +725,10 @@ void TestCqvpDraw::neighbouringNumbersDiffer() {
     QCOMPARE(qvp->axisDigitsGet(1), digitsY);
     for (int which = 0; which < 2; ++which) {
         const QStringList& numbers = qvp->axisNumbersGet(which);
-        QVERIFY(!numbers.isEmpty());
+        // Numbers hang beside their axis: an axis out of view shows none.
+        const bool axisInView = which == 0 ? qvp->mapUniYToWndY(0) >= 0 && qvp->mapUniYToWndY(0) < kH
+                                           : qvp->mapUniXToWndX(0) >= 0 && qvp->mapUniXToWndX(0) < kW;
+        QCOMPARE(numbers.isEmpty(), !axisInView);
         for (qsizetype k = 1; k < numbers.size() && qvp->axisDigitsGet(which) < 15; ++k)
             QVERIFY2(numbers[k] != numbers[k - 1], qPrintable(numbers.join(QLatin1String(", "))));
     }

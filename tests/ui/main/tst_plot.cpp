@@ -225,6 +225,8 @@ private slots:
     void farScrollNumbersDiffer();
     void zoomingInKeepsAScale_data();
     void zoomingInKeepsAScale();
+    void numbersAreNeverCutByTheFrame_data();
+    void numbersAreNeverCutByTheFrame();
 
 private:
     TestWnd* m_wnd = nullptr;
@@ -1075,6 +1077,44 @@ void TestPlot::zoomingInKeepsAScale() {
         horizontal += isLine(2, y) && isLine(w - 3, y);
     QVERIFY2(vertical >= 2 && horizontal >= 2,
              qPrintable(QStringLiteral("%1, %2").arg(vertical).arg(horizontal)));
+    QVERIFY(!qvp()->axisNumbersGet(0).isEmpty());
+    QVERIFY(!qvp()->axisNumbersGet(1).isEmpty());
+}
+
+void TestPlot::numbersAreNeverCutByTheFrame_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("zoomIns");
+    QTest::newRow("Weight, ten Zoom Ins") << "Weight (g, m, w)" << 10;
+    QTest::newRow("Displacement, ten Zoom Ins") << "Displacement (d, xi, xf)" << 10;
+    QTest::newRow("Weight, three Zoom Ins") << "Weight (g, m, w)" << 3;
+    QTest::newRow("Weight, fifty Zoom Ins") << "Weight (g, m, w)" << 50;
+}
+
+// A number half under the frame reads as another number ("1.5" as "1."): no glyph of the
+// axes' numbers touches the rows and columns just inside the frame, and each axis still
+// carries numbers.
+void TestPlot::numbersAreNeverCutByTheFrame() {
+    QFETCH(QString, title);
+    QFETCH(int, zoomIns);
+    QVERIFY(conceptChoose(title));
+    for (int k = 0; k < zoomIns; ++k)
+        QTest::mouseClick(m_wnd->bbGraph(5), Qt::LeftButton);
+    const QImage& pic = qvp()->pictureGet();
+    const int n = 1; // the default frame
+    const int w = pic.width(), h = pic.height();
+    // The numbers are black; nothing else on the paper comes near.
+    const auto ink = [&](int x, int y) {
+        const QRgb c = rgbAt(pic, x, y);
+        return qRed(c) < 0x80 && qGreen(c) < 0x80 && qBlue(c) < 0x80;
+    };
+    for (int x = n; x < w - n; ++x) {
+        QVERIFY2(!ink(x, n), qPrintable(QStringLiteral("top, column %1").arg(x)));
+        QVERIFY2(!ink(x, h - 1 - n), qPrintable(QStringLiteral("bottom, column %1").arg(x)));
+    }
+    for (int y = n; y < h - n; ++y) {
+        QVERIFY2(!ink(n, y), qPrintable(QStringLiteral("left, row %1").arg(y)));
+        QVERIFY2(!ink(w - 1 - n, y), qPrintable(QStringLiteral("right, row %1").arg(y)));
+    }
     QVERIFY(!qvp()->axisNumbersGet(0).isEmpty());
     QVERIFY(!qvp()->axisNumbersGet(1).isEmpty());
 }
