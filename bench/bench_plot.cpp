@@ -268,6 +268,12 @@ void BM_MemsetFloor(benchmark::State& state) {
     kwbench::memsetFloor(state, w, h);
 }
 
+void BM_MemsetColdFloor(benchmark::State& state) {
+    const int w = state.range(0) > 0 ? int(state.range(0)) : 666;
+    const int h = state.range(1) > 0 ? int(state.range(1)) : 170;
+    kwbench::memsetColdFloor(state, w, h);
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     kwbench::canvasSizes(b, 0, 0);
 }
@@ -291,6 +297,7 @@ QByteArray twoScreensPlatform(const QTemporaryDir& dir) {
 } // namespace
 
 BENCHMARK(BM_MemsetFloor)->Apply(sizes);
+BENCHMARK(BM_MemsetColdFloor)->Apply(sizes);
 BENCHMARK(BM_Keystroke)->Apply(sizes);
 BENCHMARK(BM_KeystrokeTwoRoots)->Apply(sizes);
 BENCHMARK(BM_KeystrokeGraphHidden)->Apply(sizes);
@@ -301,6 +308,7 @@ BENCHMARK(BM_ScrollBarStep)->Apply(sizes);
 BENCHMARK(BM_ScrollBarStepVertical)->Apply(sizes);
 BENCHMARK(BM_ZoomFrame)->Apply(sizes);
 BENCHMARK(BM_MemsetFloor)->Apply(kwbench::deviceSizeAtRatio2);
+BENCHMARK(BM_MemsetColdFloor)->Apply(kwbench::deviceSizeAtRatio2);
 // A canvas of as many pixels at ratio 1, as on a 4K screen.
 BENCHMARK(BM_DragStep)->Apply(kwbench::deviceSizeAtRatio2);
 BENCHMARK(BM_PictureShow)->Apply(kwbench::deviceSizeAtRatio2);

@@ -26,6 +26,24 @@ inline void memsetFloor(benchmark::State& state, int w, int h) {
     state.SetBytesProcessed(state.iterations() * img.sizeInBytes());
 }
 
+// The cold floor of a w x h picture (see memsetColdFloorSeconds) as a benchmark of its own.
+inline void memsetColdFloor(benchmark::State& state, int w, int h) {
+    std::vector<unsigned char> other(size_t(96) << 20);
+    QImage img(w, h, QImage::Format_RGB32);
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memset(other.data(), ++k, other.size());
+        benchmark::DoNotOptimize(other.data());
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        std::memset(img.bits(), k, size_t(img.sizeInBytes()));
+        benchmark::DoNotOptimize(img.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * img.sizeInBytes());
+}
+
 // The floor of a w x h picture in seconds, measured here and now (the median of 31 memsets), so
 // that a drawing benchmark can state its cost as a ratio to the floor of the same moment.
 inline double memsetFloorSeconds(int w, int h) {
@@ -42,6 +60,28 @@ inline double memsetFloorSeconds(int w, int h) {
     return times[15];
 }
 
+// The cold floor: the same memset of a w x h picture after 96 MiB of other memory were written,
+// as a step meets the canvas on a desktop, where between two steps the compositor, the step's
+// own work and other programs use the caches. The median of 15, in seconds.
+inline double memsetColdFloorSeconds(int w, int h) {
+    constexpr size_t kOther = size_t(96) << 20;
+    static std::vector<unsigned char> other(kOther);
+    QImage img(w, h, QImage::Format_RGB32);
+    std::vector<double> times;
+    for (int k = 0; k < 15; ++k) {
+        std::memset(other.data(), k, other.size());
+        benchmark::DoNotOptimize(other.data());
+        benchmark::ClobberMemory();
+        const auto start = std::chrono::steady_clock::now();
+        std::memset(img.bits(), k, size_t(img.sizeInBytes()));
+        benchmark::DoNotOptimize(img.constBits());
+        benchmark::ClobberMemory();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + 7, times.end());
+    return times[7];
+}
+
 // The CPU time of this thread in seconds, the clock Google Benchmark reports its times in.
 inline double threadSeconds() {
     timespec t{};
@@ -49,11 +89,13 @@ inline double threadSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The counter floor_ratio, a plain number: the time of one step (the benchmark's loop took
-// seconds of this thread's CPU time) over the floor of a w x h picture.
+// The counters floor_ratio and cold_floor_ratio, plain numbers: the time of one step (the
+// benchmark's loop took seconds of this thread's CPU time) over the floor and the cold floor of a
+// w x h picture.
 inline void floorRatioCount(benchmark::State& state, double seconds, int w, int h) {
     const double step = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
     state.counters["floor_ratio"] = benchmark::Counter(step / memsetFloorSeconds(w, h));
+    state.counters["cold_floor_ratio"] = benchmark::Counter(step / memsetColdFloorSeconds(w, h));
 }
 
 // One canvas of w x h, in microseconds, over 9 repetitions: their median and, on a machine
