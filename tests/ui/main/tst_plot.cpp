@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
@@ -199,6 +200,8 @@ private slots:
     void keystrokesRedrawOnlyWhatChanged_data();
     void keystrokesRedrawOnlyWhatChanged();
     void windowShowsEveryPassAsDrawn();
+    void eachGraphSettingRedrawsAsAFullPass_data();
+    void eachGraphSettingRedrawsAsAFullPass();
     void markedPointLabelSide_data();
     void markedPointLabelSide();
     void drawPointLabelAndGuides_data();
@@ -594,6 +597,62 @@ void TestPlot::windowShowsEveryPassAsDrawn() {
     // frame changed, so all of it.
     m_wnd->windowCopy();
     check("copy", true);
+}
+
+namespace {
+
+// Every setting Graph Properties offers, changed as the dialog changes it: on the graph paper,
+// then one redraw of the window.
+struct SettingChange {
+    const char* name;
+    void (*apply)(CQVP&);
+};
+const SettingChange kSettingChanges[] = {
+    {"axes hidden", [](CQVP& q) { q.axesVisibleSet(false); }},
+    {"grid hidden", [](CQVP& q) { q.gridVisibleSet(false); }},
+    {"axes thickness 3", [](CQVP& q) { q.axesThicknessSet(3); }},
+    {"grid thickness 2", [](CQVP& q) { q.gridThicknessSet(2); }},
+    {"grid spacing 4", [](CQVP& q) { q.gridSpacingSet(4); }},
+    {"digits 4", [](CQVP& q) { q.axesValuesDigitsSet(4); }},
+    {"labels hidden", [](CQVP& q) { q.axesShowLabelsSet(false); }},
+    {"numbers hidden", [](CQVP& q) { q.axesShowValuesSet(false); }},
+    {"horizontal label", [](CQVP& q) { q.axesLabelHorizontalSet(QStringLiteral("time of flight")); }},
+    {"vertical label", [](CQVP& q) { q.axesLabelVerticalSet(QStringLiteral("height")); }},
+    {"axes colour", [](CQVP& q) { q.axesColorSet(0x008000); }},
+    {"grid colour", [](CQVP& q) { q.gridColorSet(0xFFE0E0); }},
+    {"background colour", [](CQVP& q) { q.backgroundColorSet(0xFFFFE0); }},
+    {"labels font", [](CQVP& q) { q.axesLabelsFontSet(CQVFont(QStringLiteral("DejaVu Serif"), 700, true, 14, false, false, 0x800000)); }},
+    {"numbers font", [](CQVP& q) { q.axesValuesFontSet(CQVFont(QStringLiteral("DejaVu Sans Mono"), 400, false, 8, false, true, 0x000080)); }},
+};
+
+} // namespace
+
+void TestPlot::eachGraphSettingRedrawsAsAFullPass_data() {
+    QTest::addColumn<int>("change");
+    for (int k = 0; k < int(std::size(kSettingChanges)); ++k)
+        QTest::newRow(kSettingChanges[k].name) << k;
+}
+
+// Whatever a setting changes, the redraw after it shows exactly what a full pass with that
+// setting draws: no pixel of the earlier settings stays behind.
+void TestPlot::eachGraphSettingRedrawsAsAFullPass() {
+    QFETCH(int, change);
+    const auto restore = qScopeGuard([this] {
+        qvp()->prefsUseDefaults();
+        m_wnd->draw(true);
+    });
+    xfType(QStringLiteral("37"));
+    kSettingChanges[change].apply(*qvp());
+    m_wnd->draw(true);
+    CCanvas* canvas = m_wnd->canvasPlot;
+    const QRect inside = canvas->rect().adjusted(2, 2, -2, -2);
+    const QImage drawn = std::as_const(*qvp()).pictureGet().copy();
+    const QImage shown = windowPixels(canvas).convertToFormat(QImage::Format_RGB32).copy(inside);
+    qvp()->redrawAllNext();
+    m_wnd->draw(true);
+    const QImage& full = std::as_const(*qvp()).pictureGet();
+    QVERIFY2(drawn == full, qPrintable(differenceGet(drawn, full)));
+    QVERIFY2(shown == full.copy(inside), qPrintable(differenceGet(shown, full.copy(inside))));
 }
 
 void TestPlot::markedPointLabelSide_data() {
