@@ -530,8 +530,9 @@ QString mathmlOf(const Node& n) {
     case Kind::Text:
         return QStringLiteral("<mtext>") + xmlEscape(n.text) + QStringLiteral("</mtext>");
     case Kind::Unit:
-        return QStringLiteral("<mrow><mspace width=\"0.167em\"/><mtext>") + xmlEscape(n.text) +
-               QStringLiteral("</mtext></mrow>");
+        // The blank before a unit is part of its text, so that programs which keep only the
+        // text of MathML (word processors importing HTML) still part number and unit.
+        return QStringLiteral("<mtext>\u00a0") + xmlEscape(n.text) + QStringLiteral("</mtext>");
     case Kind::Frac:
         return QStringLiteral("<mfrac>") + mathmlOf(n.kids.at(0)) + mathmlOf(n.kids.at(1)) + QStringLiteral("</mfrac>");
     case Kind::Sqrt:
@@ -566,13 +567,16 @@ CEquationForms formsOf(const Node& line, const QString& plain) {
     return {plain, latexRow(line.kids, true), mathmlRow(line.kids)};
 }
 
+QString mathElement(const QString& content) {
+    return QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">") + content +
+           QStringLiteral("</math>");
+}
+
 QString mathDocument(const std::vector<CEquationForms>& lines) {
     QString rows;
     for (const CEquationForms& l : lines)
         rows += QStringLiteral("<mtr><mtd>") + l.mathml + QStringLiteral("</mtd></mtr>");
-    return QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">"
-                          "<mtable columnalign=\"left\">") +
-           rows + QStringLiteral("</mtable></math>");
+    return mathElement(QStringLiteral("<mtable columnalign=\"left\">") + rows + QStringLiteral("</mtable>"));
 }
 
 } // namespace
@@ -627,7 +631,10 @@ CSolutionForms solutionFormsGet(const CEquation& equ) {
     }
     out.latex = latex.join(QStringLiteral(" \\\\\n")) + u'\n';
     out.mathml = mathDocument(lines);
-    out.html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n") + out.mathml +
-               QStringLiteral("\n</body></html>\n");
+    // One paragraph per line: word processors that take the text of the markup keep the lines.
+    out.html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n");
+    for (const CEquationForms& l : lines)
+        out.html += QStringLiteral("<p>") + mathElement(l.mathml) + QStringLiteral("</p>\n");
+    out.html += QStringLiteral("</body></html>\n");
     return out;
 }

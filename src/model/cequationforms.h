@@ -32,6 +32,6 @@ struct CSolutionForms {
     QString plain;  // the lines, each ended by a line break
     QString latex;  // align* rows: "&" before each first "=", rows parted by "\\"
     QString mathml; // one <math> element, a table of one row per line
-    QString html;   // a small HTML document holding that <math> element
+    QString html;   // a small HTML document holding the same lines' MathML, a paragraph each
 };
 CSolutionForms solutionFormsGet(const CEquation& equ);

@@ -330,7 +330,7 @@ void TestMenuBar::copySolution() {
     const QString mathml = QString::fromUtf8(data->data(QStringLiteral("application/mathml+xml")));
     QVERIFY(mathml.startsWith(QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"")));
     QVERIFY(mathml.contains(QStringLiteral("<mn>25</mn>")));
-    QVERIFY(data->html().contains(mathml));
+    QVERIFY(data->html().contains(QStringLiteral("<mn>25</mn>")));
 
     QTest::keyClick(m_wnd, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     data = QGuiApplication::clipboard()->mimeData();

@@ -301,7 +301,12 @@ private slots:
         QCOMPARE(shownLines.size(), plainLines.size());
         for (qsizetype i = 0; i < plainLines.size(); ++i)
             QCOMPARE(signature(shownLines[i]), signature(plainAsMathml(plainLines[i])));
-        QVERIFY(forms.html.contains(forms.mathml));
+        // The HTML holds the same MathML rows, one paragraph each.
+        for (const QString& cell : forms.mathml.split(QStringLiteral("<mtd>")).mid(1))
+            QVERIFY(forms.html.contains(QStringLiteral("<p><math xmlns=\"http://www.w3.org/1998/Math/MathML\" "
+                                                       "display=\"block\">") + cell.section(QStringLiteral("</mtd>"), 0, 0) +
+                                        QStringLiteral("</math></p>")));
+        QCOMPARE(forms.html.count(QStringLiteral("<p>")), plainLines.size());
         m_latex << forms.latex;
     }
 
