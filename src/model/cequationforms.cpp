@@ -36,9 +36,12 @@ Node wrap(Kind kind, std::vector<Node> kids) {
 // The artwork's macros for the subscripted symbols (tools/render-equations.mjs defines the same).
 QString texMacrosExpand(QString tex) {
     static const QHash<QString, QString> macros = {
-        {QStringLiteral("xI"), QStringLiteral("x_\\mathrm{i}")}, {QStringLiteral("xF"), QStringLiteral("x_\\mathrm{f}")},
-        {QStringLiteral("vI"), QStringLiteral("v_\\mathrm{i}")}, {QStringLiteral("vF"), QStringLiteral("v_\\mathrm{f}")},
-        {QStringLiteral("Fnet"), QStringLiteral("F_\\mathrm{net}")}, {QStringLiteral("KE"), QStringLiteral("\\mathit{KE}")},
+        {QStringLiteral("xI"), QStringLiteral("x_\\mathrm{i}")},
+        {QStringLiteral("xF"), QStringLiteral("x_\\mathrm{f}")},
+        {QStringLiteral("vI"), QStringLiteral("v_\\mathrm{i}")},
+        {QStringLiteral("vF"), QStringLiteral("v_\\mathrm{f}")},
+        {QStringLiteral("Fnet"), QStringLiteral("F_\\mathrm{net}")},
+        {QStringLiteral("KE"), QStringLiteral("\\mathit{KE}")},
         {QStringLiteral("PE"), QStringLiteral("\\mathit{PE}")}};
     static const QRegularExpression macro(QStringLiteral("\\\\(xI|xF|vI|vF|Fnet|KE|PE)(?![A-Za-z])"));
     QString out;
@@ -161,7 +164,8 @@ private:
         if (name == u"left" || name == u"right") {
             while (m_i < m_s.size() && m_s[m_i].isSpace())
                 ++m_i;
-            if (m_i < m_s.size() && (m_s[m_i] == u'(' || m_s[m_i] == u')')) return leaf(Kind::Op, QString(m_s[m_i++]), true);
+            if (m_i < m_s.size() && (m_s[m_i] == u'(' || m_s[m_i] == u')'))
+                return leaf(Kind::Op, QString(m_s[m_i++]), true);
             m_ok = false;
             return {};
         }
@@ -303,7 +307,8 @@ private:
             return;
         }
         if (t == u"cos" || t == u"acos") {
-            cur().kids.push_back(leaf(Kind::Func, t == u"cos" ? QStringLiteral("cos") : QStringLiteral("arccos")));
+            cur().kids.push_back(
+                leaf(Kind::Func, t == u"cos" ? QStringLiteral("cos") : QStringLiteral("arccos")));
             return;
         }
         if (!t.isEmpty()) cur().kids.push_back(leaf(Kind::Op, t == u"*" ? QStringLiteral("·") : t));
@@ -443,7 +448,8 @@ QString latexOf(const Node& n) {
         if (n.text == u"π") return QStringLiteral("\\pi");
         if (n.text == u"θ") return QStringLiteral("\\theta");
         if (n.upright) return QStringLiteral("\\mathrm{") + latexEscape(n.text) + u'}';
-        return n.text.size() > 1 ? QStringLiteral("\\mathit{") + latexEscape(n.text) + u'}' : latexEscape(n.text);
+        return n.text.size() > 1 ? QStringLiteral("\\mathit{") + latexEscape(n.text) + u'}'
+                                 : latexEscape(n.text);
     case Kind::Number: {
         const auto [mantissa, exp] = numberSplit(n.text);
         QString m = mantissa;
@@ -455,14 +461,16 @@ QString latexOf(const Node& n) {
     case Kind::Op:
         if (n.text == u"±") return QStringLiteral("\\pm");
         if (n.text == u"·") return QStringLiteral("\\cdot");
-        if (n.upright) return (n.text == u"(" ? QStringLiteral("\\left") : QStringLiteral("\\right")) + n.text;
+        if (n.upright)
+            return (n.text == u"(" ? QStringLiteral("\\left") : QStringLiteral("\\right")) + n.text;
         return n.text;
     case Kind::Text:
         return QStringLiteral("\\text{") + latexEscape(n.text) + u'}';
     case Kind::Unit:
         return QStringLiteral("\\mathrm{") + latexUnit(n.text) + u'}';
     case Kind::Frac:
-        return QStringLiteral("\\frac{") + latexOf(n.kids.at(0)) + QStringLiteral("}{") + latexOf(n.kids.at(1)) + u'}';
+        return QStringLiteral("\\frac{") + latexOf(n.kids.at(0)) + QStringLiteral("}{") +
+               latexOf(n.kids.at(1)) + u'}';
     case Kind::Sqrt:
         return QStringLiteral("\\sqrt{") + latexOf(n.kids.at(0)) + u'}';
     case Kind::Sup:
@@ -471,7 +479,8 @@ QString latexOf(const Node& n) {
         QString b = latexOf(base);
         // A script on a script's result or on a bare row would attach to its last piece alone.
         const bool fenced = base.kind == Kind::Row && !base.kids.empty() && base.kids.front().text == u"(";
-        if ((base.kind == Kind::Row && !fenced) || base.kind == Kind::Number || (base.kind == Kind::Sup && n.kind == Kind::Sup))
+        if ((base.kind == Kind::Row && !fenced) || base.kind == Kind::Number ||
+            (base.kind == Kind::Sup && n.kind == Kind::Sup))
             b = u'{' + b + u'}';
         return b + (n.kind == Kind::Sup ? u'^' : u'_') + u'{' + latexOf(n.kids.at(1)) + u'}';
     }
@@ -500,13 +509,15 @@ QString mathmlNumber(const QString& t) {
     const auto [mantissa, exp] = numberSplit(t);
     const auto signedNumber = [](QString s) {
         if (s.startsWith(u'-'))
-            return QStringLiteral("<mrow><mo>\u2212</mo><mn>") + xmlEscape(s.mid(1)) + QStringLiteral("</mn></mrow>");
+            return QStringLiteral("<mrow><mo>\u2212</mo><mn>") + xmlEscape(s.mid(1)) +
+                   QStringLiteral("</mn></mrow>");
         if (s.endsWith(QStringLiteral("inf"))) s.replace(QStringLiteral("inf"), QStringLiteral("\u221e"));
         return QStringLiteral("<mn>") + xmlEscape(s) + QStringLiteral("</mn>");
     };
     if (exp.isEmpty()) return signedNumber(mantissa);
-    return QStringLiteral("<mrow>") + signedNumber(mantissa) + QStringLiteral("<mo>\u00d7</mo><msup><mn>10</mn>") +
-           signedNumber(exp) + QStringLiteral("</msup></mrow>");
+    return QStringLiteral("<mrow>") + signedNumber(mantissa) +
+           QStringLiteral("<mo>\u00d7</mo><msup><mn>10</mn>") + signedNumber(exp) +
+           QStringLiteral("</msup></mrow>");
 }
 
 QString mathmlOf(const Node& n) {
@@ -514,9 +525,12 @@ QString mathmlOf(const Node& n) {
     case Kind::Row:
         return mathmlRow(n.kids);
     case Kind::Ident:
-        if (n.upright) return QStringLiteral("<mi mathvariant=\"normal\">") + xmlEscape(n.text) + QStringLiteral("</mi>");
+        if (n.upright)
+            return QStringLiteral("<mi mathvariant=\"normal\">") + xmlEscape(n.text) +
+                   QStringLiteral("</mi>");
         if (n.text.size() > 1 && n.text != u"π" && n.text != u"θ")
-            return QStringLiteral("<mi mathvariant=\"italic\">") + xmlEscape(n.text) + QStringLiteral("</mi>");
+            return QStringLiteral("<mi mathvariant=\"italic\">") + xmlEscape(n.text) +
+                   QStringLiteral("</mi>");
         return QStringLiteral("<mi>") + xmlEscape(n.text) + QStringLiteral("</mi>");
     case Kind::Number:
         return mathmlNumber(n.text);
@@ -534,13 +548,16 @@ QString mathmlOf(const Node& n) {
         // text of MathML (word processors importing HTML) still part number and unit.
         return QStringLiteral("<mtext>\u00a0") + xmlEscape(n.text) + QStringLiteral("</mtext>");
     case Kind::Frac:
-        return QStringLiteral("<mfrac>") + mathmlOf(n.kids.at(0)) + mathmlOf(n.kids.at(1)) + QStringLiteral("</mfrac>");
+        return QStringLiteral("<mfrac>") + mathmlOf(n.kids.at(0)) + mathmlOf(n.kids.at(1)) +
+               QStringLiteral("</mfrac>");
     case Kind::Sqrt:
         return QStringLiteral("<msqrt>") + mathmlOf(n.kids.at(0)) + QStringLiteral("</msqrt>");
     case Kind::Sup:
-        return QStringLiteral("<msup>") + mathmlOf(n.kids.at(0)) + mathmlOf(n.kids.at(1)) + QStringLiteral("</msup>");
+        return QStringLiteral("<msup>") + mathmlOf(n.kids.at(0)) + mathmlOf(n.kids.at(1)) +
+               QStringLiteral("</msup>");
     case Kind::Sub:
-        return QStringLiteral("<msub>") + mathmlOf(n.kids.at(0)) + mathmlOf(n.kids.at(1)) + QStringLiteral("</msub>");
+        return QStringLiteral("<msub>") + mathmlOf(n.kids.at(0)) + mathmlOf(n.kids.at(1)) +
+               QStringLiteral("</msub>");
     case Kind::Func:
         return QStringLiteral("<mi>") + n.text + QStringLiteral("</mi><mo>\u2061</mo>");
     case Kind::Space:
@@ -558,7 +575,8 @@ QString plainOfRuns(const std::vector<CNumEquRun>& runs) {
         if (r.kind == CRunKind::Unit && afterNumber && !r.text.isEmpty()) out += u' ';
         out += r.text;
         const QString t = r.text.trimmed();
-        afterNumber = (r.kind == CRunKind::Val || r.kind == CRunKind::Const) && (isNumberText(t) || isErrorWord(t));
+        afterNumber =
+            (r.kind == CRunKind::Val || r.kind == CRunKind::Const) && (isNumberText(t) || isErrorWord(t));
     }
     return out;
 }
@@ -619,8 +637,8 @@ CSolutionForms solutionFormsGet(const CEquation& equ) {
     }
     const std::vector<CEquationForms> numeric = numEquFormsGet(equ.numEquRunsGet());
     // A concept without its own equation says so once, not twice.
-    const bool same = lines.size() == 1 && numeric.size() == 1 && numeric.front().plain == lines.front().plain &&
-                      !lines.front().latex.contains(u'=');
+    const bool same = lines.size() == 1 && numeric.size() == 1 &&
+                      numeric.front().plain == lines.front().plain && !lines.front().latex.contains(u'=');
     if (!same) lines.insert(lines.end(), numeric.begin(), numeric.end());
 
     CSolutionForms out;

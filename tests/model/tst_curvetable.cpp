@@ -29,11 +29,13 @@ class TestCurveTable : public QObject {
 
     // Shows the concept with `calculated` calculated, types the inputs, picks the horizontal
     // axis (a position of its list), draws the graph and returns its table.
-    CCurveTable plot(const QString& title, const QString& calculated, const QStringList& inputs, qint32 horIdx) {
+    CCurveTable plot(const QString& title, const QString& calculated, const QStringList& inputs,
+                     qint32 horIdx) {
         CEquation* eq = m_wnd->conceptFind(title);
         Q_ASSERT(eq);
         m_wnd->conceptShow(*eq);
-        if (!calculated.isEmpty()) eq->m_variable[CConceptWindowStub::varIdx(*eq, calculated)]->m_rb->setChecked(true);
+        if (!calculated.isEmpty())
+            eq->m_variable[CConceptWindowStub::varIdx(*eq, calculated)]->m_rb->setChecked(true);
         for (const auto& v : eq->m_variable)
             if (!v->m_bIsConstant && !v->m_rb->isChecked()) m_wnd->fieldType(*eq, v->m_strSymbol, "0");
         for (const QString& item : inputs)
@@ -45,7 +47,8 @@ class TestCurveTable : public QObject {
 
     // Every column holds the world x of its pixel column and, for each root, either the value
     // `f` gives there with a dot of the root's colour on that value's row, or nothing and no dot.
-    void columnsCheck(const CCurveTable& t, qint32 root, const std::function<std::optional<double>(double)>& f) {
+    void columnsCheck(const CCurveTable& t, qint32 root,
+                      const std::function<std::optional<double>(double)>& f) {
         std::map<qint32, qint32> dots; // column -> row, of the root's colour
         for (const auto& d : m_wnd->m_dots)
             if (d.clr == (root == 0 ? kRed : kGreen)) dots[d.x] = d.y;
@@ -162,8 +165,10 @@ private slots:
         t.roots = 1;
         t.x = {0.5, 1};
         t.y = {{std::optional<double>(-2.25), std::nullopt}, {std::nullopt, std::nullopt}};
-        QCOMPARE(curveTableCsvGet(t, u','), QStringLiteral("\"a,\"\"b\"\" (m;s)\",y,Note\r\n0.5,-2.25,\r\n1,,\r\n"));
-        QCOMPARE(curveTableCsvGet(t, u';'), QStringLiteral("\"a,\"\"b\"\" (m;s)\";y;Note\r\n0.5;-2.25;\r\n1;;\r\n"));
+        QCOMPARE(curveTableCsvGet(t, u','),
+                 QStringLiteral("\"a,\"\"b\"\" (m;s)\",y,Note\r\n0.5,-2.25,\r\n1,,\r\n"));
+        QCOMPARE(curveTableCsvGet(t, u';'),
+                 QStringLiteral("\"a,\"\"b\"\" (m;s)\";y;Note\r\n0.5;-2.25;\r\n1;;\r\n"));
         QCOMPARE(curveTableTsvGet(t), QStringLiteral("a,\"b\" (m;s)\ty\tNote\n0.5\t-2.25\t\n1\t\t\n"));
         // The program writes numbers with a point here, so fields are parted by commas.
         QCOMPARE(curveTableCsvSeparatorGet(), kw::Str(0.5).contains(u',') ? QChar(u';') : QChar(u','));

@@ -29,11 +29,11 @@ namespace {
 // names, the artwork's macros and LaTeX commands by what they show.
 QString signature(QString s) {
     static const QList<std::pair<QString, QString>> words = {
-        {"\\xI", "xi"}, {"\\xF", "xf"}, {"\\vI", "vi"}, {"\\vF", "vf"}, {"\\Fnet", "Fnet"},
-        {"\\KE", "KE"}, {"\\PE", "PE"}, {"\\frac", "/"}, {"\\sqrt", "sqrt"}, {"\\pm", "±"},
-        {"\\pi", "π"}, {"\\theta", "theta"}, {"θ", "theta"}, {"\\arccos", "arccos"}, {"\\cos", "cos"},
-        {"\\left", ""}, {"\\right", ""}, {"\\mathrm", ""}, {"\\mathit", ""}, {"\\text", ""},
-        {"\\cdot", ""}, {"\\,", ""}, {"²", "2"}, {"\u2212", "-"}};
+        {"\\xI", "xi"}, {"\\xF", "xf"},       {"\\vI", "vi"},   {"\\vF", "vf"},         {"\\Fnet", "Fnet"},
+        {"\\KE", "KE"}, {"\\PE", "PE"},       {"\\frac", "/"},  {"\\sqrt", "sqrt"},     {"\\pm", "±"},
+        {"\\pi", "π"},  {"\\theta", "theta"}, {"θ", "theta"},   {"\\arccos", "arccos"}, {"\\cos", "cos"},
+        {"\\left", ""}, {"\\right", ""},      {"\\mathrm", ""}, {"\\mathit", ""},       {"\\text", ""},
+        {"\\cdot", ""}, {"\\,", ""},          {"²", "2"},       {"\u2212", "-"}};
     for (const auto& [from, to] : words)
         s.replace(from, to);
     static const QRegularExpression noise(QStringLiteral("[^A-Za-z0-9±π+\\-=/]"));
@@ -44,8 +44,8 @@ QString signature(QString s) {
 
 // The LaTeX commands the copies may use: amsmath and the LaTeX kernel know them all.
 bool latexWellFormed(const QString& latex, QString* why) {
-    static const QStringList known = {"frac", "sqrt", "mathrm", "mathit", "text", "left", "right", "pm",
-                                      "cdot", "pi", "theta", "cos", "arccos", "times", "infty"};
+    static const QStringList known = {"frac", "sqrt", "mathrm", "mathit", "text",   "left",  "right", "pm",
+                                      "cdot", "pi",   "theta",  "cos",    "arccos", "times", "infty"};
     int depth = 0;
     for (qsizetype i = 0; i < latex.size(); ++i) {
         const QChar c = latex[i];
@@ -95,8 +95,10 @@ QString mathmlText(const QString& xml, QString* why) {
             text += r.text();
         }
     }
-    if (r.hasError()) *why = r.errorString();
-    else if (!math) *why = QStringLiteral("no MathML <math> element");
+    if (r.hasError())
+        *why = r.errorString();
+    else if (!math)
+        *why = QStringLiteral("no MathML <math> element");
     return r.hasError() || !math ? QString() : text;
 }
 
@@ -164,7 +166,8 @@ private slots:
                 }
                 for (const auto& v : eq->m_variable) {
                     if (v->m_bIsConstant) continue;
-                    QTest::newRow(qPrintable(eq->m_strTitle + " / " + v->m_strSymbol)) << eq->m_strTitle << v->m_strSymbol;
+                    QTest::newRow(qPrintable(eq->m_strTitle + " / " + v->m_strSymbol))
+                        << eq->m_strTitle << v->m_strSymbol;
                     ++rows;
                 }
             }
@@ -176,8 +179,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, symbol);
         CEquation& eq = solve(title, symbol, QString());
-        const CPicture picture = symbol.isEmpty() ? eq.m_picEquation
-                                                  : eq.m_variable[CConceptWindowStub::varIdx(eq, symbol)]->m_picEquation;
+        const CPicture picture = symbol.isEmpty()
+                                     ? eq.m_picEquation
+                                     : eq.m_variable[CConceptWindowStub::varIdx(eq, symbol)]->m_picEquation;
         const char* name = res::pictureNameGet(picture);
         QVERIFY(name);
         const QString tex = res::equationTexGet(name);
@@ -195,8 +199,8 @@ private slots:
         QVERIFY(!forms.latex.contains(QStringLiteral("_\\mathrm")));
         QVERIFY(!forms.latex.contains(u'&') || forms.latex.count(QStringLiteral("&=")) == 1);
 
-        const QString xml = QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\">") + forms.mathml +
-                            QStringLiteral("</math>");
+        const QString xml = QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\">") +
+                            forms.mathml + QStringLiteral("</math>");
         const QString shown = mathmlText(xml, &why);
         QVERIFY2(!shown.isEmpty(), qPrintable(why));
         QCOMPARE(signature(shown), signature(plain));
@@ -232,48 +236,75 @@ private slots:
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("latexLine");
 
-        QTest::newRow("displacement") << "Displacement (d, xi, xf)" << "d" << "xf=25 xi=15"
+        QTest::newRow("displacement") << "Displacement (d, xi, xf)"
+                                      << "d"
+                                      << "xf=25 xi=15"
                                       << "d = xf - xi\n10 m = 25 m - 15 m\n"
                                       << "10\\,\\mathrm{m} &= 25\\,\\mathrm{m} - 15\\,\\mathrm{m}";
-        QTest::newRow("division") << "Average Velocity (t, v, xi, xf)" << "t" << "xf=20 xi=8 v=3"
-                                  << "t = (xf - xi) / v\n4 s = (20 m - 8 m) / 3 m/s\n"
-                                  << "4\\,\\mathrm{s} &= (20\\,\\mathrm{m} - 8\\,\\mathrm{m}) / 3\\,\\mathrm{m/s}";
-        QTest::newRow("error word") << "Average Velocity (t, v, xi, xf)" << "t" << "xf=20 xi=8 v=0"
-                                    << "t = (xf - xi) / v\ndiv by zero = (20 m - 8 m) / 0 m/s\n"
-                                    << "\\text{div by zero} &= (20\\,\\mathrm{m} - 8\\,\\mathrm{m}) / 0\\,\\mathrm{m/s}";
-        QTest::newRow("error word with its unit") << "Weight (g, m, w)" << "m" << "w=19.6 g=0"
-                                                  << "m = w / g\ndiv by zero kg = 19.6 N / 0 m/s²\n"
-                                                  << "\\text{div by zero}\\,\\mathrm{kg} &= 19.6\\,\\mathrm{N} / "
-                                                     "0\\,\\mathrm{m/s^{2}}";
-        QTest::newRow("two roots") << "Uniform Acceleration (a, d, t, vi)" << "t" << "vi=0 a=2 d=9"
-                                   << "t = (-vi ± sqrt(vi² + 2 a d)) / a\n"
-                                      "3 s = (-0 m/s + Sqrt((0 m/s)² + 2 * 2 m/s² * 9 m)) / 2 m/s²\n"
-                                      "-3 s = (-0 m/s - Sqrt((0 m/s)² + 2 * 2 m/s² * 9 m)) / 2 m/s²\n"
-                                   << "-3\\,\\mathrm{s} &= (-0\\,\\mathrm{m/s} - \\sqrt{(0\\,\\mathrm{m/s})^{2} + 2 "
-                                      "\\cdot 2\\,\\mathrm{m/s^{2}} \\cdot 9\\,\\mathrm{m}}) / 2\\,\\mathrm{m/s^{2}}";
-        QTest::newRow("square root") << "Uniform Acceleration (a, d, vi, vf)" << "vf" << "vi=3 a=2 d=4"
+        QTest::newRow("division")
+            << "Average Velocity (t, v, xi, xf)"
+            << "t"
+            << "xf=20 xi=8 v=3"
+            << "t = (xf - xi) / v\n4 s = (20 m - 8 m) / 3 m/s\n"
+            << "4\\,\\mathrm{s} &= (20\\,\\mathrm{m} - 8\\,\\mathrm{m}) / 3\\,\\mathrm{m/s}";
+        QTest::newRow("error word")
+            << "Average Velocity (t, v, xi, xf)"
+            << "t"
+            << "xf=20 xi=8 v=0"
+            << "t = (xf - xi) / v\ndiv by zero = (20 m - 8 m) / 0 m/s\n"
+            << "\\text{div by zero} &= (20\\,\\mathrm{m} - 8\\,\\mathrm{m}) / 0\\,\\mathrm{m/s}";
+        QTest::newRow("error word with its unit")
+            << "Weight (g, m, w)"
+            << "m"
+            << "w=19.6 g=0"
+            << "m = w / g\ndiv by zero kg = 19.6 N / 0 m/s²\n"
+            << "\\text{div by zero}\\,\\mathrm{kg} &= 19.6\\,\\mathrm{N} / "
+               "0\\,\\mathrm{m/s^{2}}";
+        QTest::newRow("two roots")
+            << "Uniform Acceleration (a, d, t, vi)"
+            << "t"
+            << "vi=0 a=2 d=9"
+            << "t = (-vi ± sqrt(vi² + 2 a d)) / a\n"
+               "3 s = (-0 m/s + Sqrt((0 m/s)² + 2 * 2 m/s² * 9 m)) / 2 m/s²\n"
+               "-3 s = (-0 m/s - Sqrt((0 m/s)² + 2 * 2 m/s² * 9 m)) / 2 m/s²\n"
+            << "-3\\,\\mathrm{s} &= (-0\\,\\mathrm{m/s} - \\sqrt{(0\\,\\mathrm{m/s})^{2} + 2 "
+               "\\cdot 2\\,\\mathrm{m/s^{2}} \\cdot 9\\,\\mathrm{m}}) / 2\\,\\mathrm{m/s^{2}}";
+        QTest::newRow("square root") << "Uniform Acceleration (a, d, vi, vf)"
+                                     << "vf"
+                                     << "vi=3 a=2 d=4"
                                      << "vf = sqrt(vi² + 2 a d)\n(5 m/s)² = (3 m/s)² + 2 * 2 m/s² * 4 m\n"
                                      << "(5\\,\\mathrm{m/s})^{2} &= (3\\,\\mathrm{m/s})^{2} + 2 \\cdot "
                                         "2\\,\\mathrm{m/s^{2}} \\cdot 4\\,\\mathrm{m}";
-        QTest::newRow("exponent form and a constant") << "Newton's Law of Universal Gravitation (F, G, m1, m2, r)" << "F"
-                                                      << "m1=2 m2=3 r=1"
-                                                      << "F = G m1 m2 / r²\n4.00452e-10 N = 6.6742e-11 N•m²/kg² * 2 kg * "
-                                                         "3 kg / (1 m)²\n"
-                                                      << "4.00452 \\times 10^{-10}\\,\\mathrm{N} &= 6.6742 \\times "
-                                                         "10^{-11}\\,\\mathrm{N\\cdot m^{2}/kg^{2}} \\cdot "
-                                                         "2\\,\\mathrm{kg} \\cdot 3\\,\\mathrm{kg} / "
-                                                         "(1\\,\\mathrm{m})^{2}";
-        QTest::newRow("angle") << "Work (d, F, theta, W)" << "theta" << "F=10 d=2 W=10"
-                               << "theta = arccos(W / (F d))\n1.0471975511966 rad = acos(10 J / (10 N * 2 m))\n"
-                               << "1.0471975511966\\,\\mathrm{rad} &= \\arccos(10\\,\\mathrm{J} / "
-                                  "(10\\,\\mathrm{N} \\cdot 2\\,\\mathrm{m}))";
-        QTest::newRow("law without variables") << "Newton's First Law of Motion" << "" << ""
+        QTest::newRow("exponent form and a constant")
+            << "Newton's Law of Universal Gravitation (F, G, m1, m2, r)"
+            << "F"
+            << "m1=2 m2=3 r=1"
+            << "F = G m1 m2 / r²\n4.00452e-10 N = 6.6742e-11 N•m²/kg² * 2 kg * "
+               "3 kg / (1 m)²\n"
+            << "4.00452 \\times 10^{-10}\\,\\mathrm{N} &= 6.6742 \\times "
+               "10^{-11}\\,\\mathrm{N\\cdot m^{2}/kg^{2}} \\cdot "
+               "2\\,\\mathrm{kg} \\cdot 3\\,\\mathrm{kg} / "
+               "(1\\,\\mathrm{m})^{2}";
+        QTest::newRow("angle")
+            << "Work (d, F, theta, W)"
+            << "theta"
+            << "F=10 d=2 W=10"
+            << "theta = arccos(W / (F d))\n1.0471975511966 rad = acos(10 J / (10 N * 2 m))\n"
+            << "1.0471975511966\\,\\mathrm{rad} &= \\arccos(10\\,\\mathrm{J} / "
+               "(10\\,\\mathrm{N} \\cdot 2\\,\\mathrm{m}))";
+        QTest::newRow("law without variables") << "Newton's First Law of Motion"
+                                               << ""
+                                               << ""
                                                << "Fnet = 0\nFnet = 0 N\n"
                                                << "\\mathit{Fnet} &= 0\\,\\mathrm{N}";
-        QTest::newRow("symbol and its subscript") << "Conservation of Linear Momentum" << "" << ""
+        QTest::newRow("symbol and its subscript") << "Conservation of Linear Momentum"
+                                                  << ""
+                                                  << ""
                                                   << "pf = pi\npf = pi\n"
                                                   << "\\mathit{pf} &= p_{\\mathrm{i}}";
-        QTest::newRow("no specific equation") << "Inertia and Mass" << "" << ""
+        QTest::newRow("no specific equation") << "Inertia and Mass"
+                                              << ""
+                                              << ""
                                               << "No Specific Equation\n"
                                               << "\\text{No Specific Equation}";
     }
@@ -303,9 +334,10 @@ private slots:
             QCOMPARE(signature(shownLines[i]), signature(plainAsMathml(plainLines[i])));
         // The HTML holds the same MathML rows, one paragraph each.
         for (const QString& cell : forms.mathml.split(QStringLiteral("<mtd>")).mid(1))
-            QVERIFY(forms.html.contains(QStringLiteral("<p><math xmlns=\"http://www.w3.org/1998/Math/MathML\" "
-                                                       "display=\"block\">") + cell.section(QStringLiteral("</mtd>"), 0, 0) +
-                                        QStringLiteral("</math></p>")));
+            QVERIFY(forms.html.contains(
+                QStringLiteral("<p><math xmlns=\"http://www.w3.org/1998/Math/MathML\" "
+                               "display=\"block\">") +
+                cell.section(QStringLiteral("</mtd>"), 0, 0) + QStringLiteral("</math></p>")));
         QCOMPARE(forms.html.count(QStringLiteral("<p>")), plainLines.size());
         m_latex << forms.latex;
     }
@@ -314,7 +346,8 @@ private slots:
     void compiles() {
         QVERIFY(m_latex.size() > 90);
         const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
-        QVERIFY2(!pdflatex.isEmpty(), "pdflatex not found: install texlive-latex-base (scripts/setup.sh does)");
+        QVERIFY2(!pdflatex.isEmpty(),
+                 "pdflatex not found: install texlive-latex-base (scripts/setup.sh does)");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QFile file(dir.filePath(QStringLiteral("solutions.tex")));
@@ -326,7 +359,8 @@ private slots:
         tex.start(pdflatex, {"-interaction=nonstopmode", "-halt-on-error", "solutions.tex"});
         QVERIFY(tex.waitForFinished(120000));
         const QString log = QString::fromUtf8(tex.readAllStandardOutput());
-        QVERIFY2(tex.exitStatus() == QProcess::NormalExit && tex.exitCode() == 0, qPrintable(log.right(1500)));
+        QVERIFY2(tex.exitStatus() == QProcess::NormalExit && tex.exitCode() == 0,
+                 qPrintable(log.right(1500)));
         QVERIFY2(!log.contains(QStringLiteral("Missing character")), qPrintable(log.right(1500)));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("solutions.pdf"))).size() > 1000);
     }
