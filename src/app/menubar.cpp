@@ -242,8 +242,8 @@ void CMenuBarMain::menuFileCreate() {
     menuExport = menuNew(menuFile, "menuExport", QStringLiteral("&Export"));
     itemExportGraph = itemNew(menuExport, "itemExportGraph", QStringLiteral("Graph as &Picture..."),
                               Enable::GraphOn, graphCommand(&wndGraph::windowExport));
-    itemExportGraphTable = itemNew(menuExport, "itemExportGraphTable", tr("Graph as &Table..."), Enable::GraphOn,
-                                   graphCommand(&wndGraph::graphTableExport));
+    itemExportGraphTable = itemNew(menuExport, "itemExportGraphTable", tr("Graph as &Table..."),
+                                   Enable::GraphOn, graphCommand(&wndGraph::graphTableExport));
     menuFile->addSeparator();
     itemPageSetup = itemNew(menuFile, "itemPageSetup", QStringLiteral("Page Set&up..."), Enable::Always,
                             graphCommand(&wndGraph::dlgPageSetup));

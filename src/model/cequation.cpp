@@ -228,10 +228,12 @@ void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
     for (qint32 i = 0; m_g && qvp && i <= m_nWidth; ++i) {
         m_fX = qvp->mapWndXToUniX(i);
         const double x = m_fX;
-        if (const std::optional<double> y = sampleCalc(b, c, x, true)) sampleDraw(i, x, *y, first, b, c, true);
+        if (const std::optional<double> y = sampleCalc(b, c, x, true))
+            sampleDraw(i, x, *y, first, b, c, true);
         if (!b.def.calcRoots) continue;
         surfaceColorSet(kClrSecondRoot);
-        if (const std::optional<double> y = sampleCalc(b, c, x, false)) sampleDraw(i, x, *y, second, b, c, false);
+        if (const std::optional<double> y = sampleCalc(b, c, x, false))
+            sampleDraw(i, x, *y, second, b, c, false);
         surfaceColorSet(kClrFirstRoot);
     }
 
@@ -292,7 +294,8 @@ CCurveTable CEquation::curveTableGet() {
     for (qint32 i = 0; i < width; ++i) {
         const double x = qvp->mapWndXToUniX(i);
         t.x.push_back(x);
-        t.y.push_back({sampleCalc(*b, c, x, true), b->def.calcRoots ? sampleCalc(*b, c, x, false) : std::nullopt});
+        t.y.push_back(
+            {sampleCalc(*b, c, x, true), b->def.calcRoots ? sampleCalc(*b, c, x, false) : std::nullopt});
     }
     CQVRealPoint p1, p2;
     t.marked = solutionsFind(*b, c, p1, p2);

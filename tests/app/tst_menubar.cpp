@@ -17,14 +17,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
-#include <QMimeData>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -229,9 +229,19 @@ void TestMenuBar::menuOrder_data() {
     QTest::newRow("File") << "menuFile" << QStringList{"menuExport",     "-", "itemPageSetup",
                                                        "itemPrintGraph", "-", "FileQuit"};
     QTest::newRow("Edit") << "menuEdit"
-                          << QStringList{"EditUndo",  "-", "EditCut",       "EditCopy", "EditPaste",
-                                         "EditClear", "-", "EditSelectAll", "-",        "itemCopyGraph",
-                                         "itemCopySolution", "itemCopySolutionLatex", "itemCopyGraphTable"};
+                          << QStringList{"EditUndo",
+                                         "-",
+                                         "EditCut",
+                                         "EditCopy",
+                                         "EditPaste",
+                                         "EditClear",
+                                         "-",
+                                         "EditSelectAll",
+                                         "-",
+                                         "itemCopyGraph",
+                                         "itemCopySolution",
+                                         "itemCopySolutionLatex",
+                                         "itemCopyGraphTable"};
     QTest::newRow("Export") << "menuExport" << QStringList{"itemExportGraph", "itemExportGraphTable"};
     QTest::newRow("View") << "menuView"
                           << QStringList{"itemBestFit", "-", "menuScroll", "itemZoomIn", "itemZoomOut"};
@@ -280,15 +290,17 @@ void TestMenuBar::shortcutsClashWithNothing() {
     QHash<QKeySequence, QString> owner;
     for (QAction* a : m_bar->findChildren<QAction*>()) {
         for (const QKeySequence& keys : a->shortcuts()) {
-            QVERIFY2(!owner.contains(keys), qPrintable(keys.toString() + ": " + owner.value(keys) + ", " + a->objectName()));
+            QVERIFY2(!owner.contains(keys),
+                     qPrintable(keys.toString() + ": " + owner.value(keys) + ", " + a->objectName()));
             owner.insert(keys, a->objectName());
         }
     }
     const QList<QKeySequence> desktop = {
-        QKeySequence("Ctrl+Alt+T"), QKeySequence("Ctrl+Alt+L"), QKeySequence("Ctrl+Alt+D"),
-        QKeySequence("Ctrl+Alt+Del"), QKeySequence("Alt+Tab"), QKeySequence("Alt+F4"), QKeySequence("Alt+F2"),
-        QKeySequence("Ctrl+Alt+Left"), QKeySequence("Ctrl+Alt+Right"), QKeySequence("Ctrl+Space"),
-        QKeySequence("Ctrl+Shift+E"), QKeySequence("Ctrl+Shift+U"), QKeySequence("Ctrl+Esc")};
+        QKeySequence("Ctrl+Alt+T"),   QKeySequence("Ctrl+Alt+L"),    QKeySequence("Ctrl+Alt+D"),
+        QKeySequence("Ctrl+Alt+Del"), QKeySequence("Alt+Tab"),       QKeySequence("Alt+F4"),
+        QKeySequence("Alt+F2"),       QKeySequence("Ctrl+Alt+Left"), QKeySequence("Ctrl+Alt+Right"),
+        QKeySequence("Ctrl+Space"),   QKeySequence("Ctrl+Shift+E"),  QKeySequence("Ctrl+Shift+U"),
+        QKeySequence("Ctrl+Esc")};
     for (QAction* a : {m_bar->itemCopySolution, m_bar->itemCopySolutionLatex}) {
         QVERIFY(!a->shortcut().isEmpty());
         QVERIFY2(!desktop.contains(a->shortcut()), qPrintable(a->shortcut().toString()));
