@@ -285,9 +285,13 @@ private:
 
     void constAppend(const QString& text) {
         std::vector<Node>& row = cur().kids;
-        if (text == u"²" && !row.empty()) {
-            Node base = std::move(row.back());
-            row.back() = wrap(Kind::Sup, {std::move(base), leaf(Kind::Number, QStringLiteral("2"))});
+        if (text == u"²") {
+            // A square of nothing (no run before it) is left a plain 2.
+            Node two = leaf(Kind::Number, QStringLiteral("2"));
+            if (row.empty())
+                row.push_back(std::move(two));
+            else
+                row.back() = wrap(Kind::Sup, {std::move(row.back()), std::move(two)});
             return;
         }
         valueAppend(row, text);
@@ -392,6 +396,25 @@ QString latexEscape(const QString& text) {
     return out;
 }
 
+// Any other text in math mode (a symbol or an operator no template writes): the characters TeX
+// gives a meaning as the signs they stand for.
+QString latexMathEscape(const QString& text) {
+    QString out;
+    for (QChar c : text) {
+        if (QStringLiteral("#$%&_{}").contains(c))
+            out += u'\\' + QString(c);
+        else if (c == u'\\')
+            out += QStringLiteral("\\backslash ");
+        else if (c == u'^')
+            out += QStringLiteral("\\wedge ");
+        else if (c == u'~')
+            out += QStringLiteral("\\sim ");
+        else
+            out += c;
+    }
+    return out;
+}
+
 // A unit inside \mathrm{}: squares and cubes as exponents, the product dot as \cdot.
 QString latexUnit(const QString& unit) {
     QString out;
@@ -407,7 +430,7 @@ QString latexUnit(const QString& unit) {
         else if (c.unicode() < 128 && (c.isLetterOrNumber() || c == u'/' || c == u' ' || c == u'.'))
             out += c;
         else
-            out += latexEscape(QString(c)); // letters of other scripts are left to the document
+            out += latexMathEscape(QString(c)); // letters of other scripts are left to the document
     }
     return out;
 }
@@ -447,9 +470,9 @@ QString latexOf(const Node& n) {
     case Kind::Ident:
         if (n.text == u"π") return QStringLiteral("\\pi");
         if (n.text == u"θ") return QStringLiteral("\\theta");
-        if (n.upright) return QStringLiteral("\\mathrm{") + latexEscape(n.text) + u'}';
-        return n.text.size() > 1 ? QStringLiteral("\\mathit{") + latexEscape(n.text) + u'}'
-                                 : latexEscape(n.text);
+        if (n.upright) return QStringLiteral("\\mathrm{") + latexUnit(n.text) + u'}';
+        return n.text.size() > 1 ? QStringLiteral("\\mathit{") + latexMathEscape(n.text) + u'}'
+                                 : latexMathEscape(n.text);
     case Kind::Number: {
         const auto [mantissa, exp] = numberSplit(n.text);
         QString m = mantissa;
@@ -463,7 +486,7 @@ QString latexOf(const Node& n) {
         if (n.text == u"·") return QStringLiteral("\\cdot");
         if (n.upright)
             return (n.text == u"(" ? QStringLiteral("\\left") : QStringLiteral("\\right")) + n.text;
-        return n.text;
+        return latexMathEscape(n.text);
     case Kind::Text:
         return QStringLiteral("\\text{") + latexEscape(n.text) + u'}';
     case Kind::Unit:

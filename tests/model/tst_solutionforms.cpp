@@ -44,8 +44,9 @@ QString signature(QString s) {
 
 // The LaTeX commands the copies may use: amsmath and the LaTeX kernel know them all.
 bool latexWellFormed(const QString& latex, QString* why) {
-    static const QStringList known = {"frac", "sqrt", "mathrm", "mathit", "text",   "left",  "right", "pm",
-                                      "cdot", "pi",   "theta",  "cos",    "arccos", "times", "infty"};
+    static const QStringList known = {"frac",   "sqrt",  "mathrm", "mathit",    "text",  "left",
+                                      "right",  "pm",    "cdot",   "pi",        "theta", "cos",
+                                      "arccos", "times", "infty",  "backslash", "wedge", "sim"};
     int depth = 0;
     for (qsizetype i = 0; i < latex.size(); ++i) {
         const QChar c = latex[i];
@@ -61,7 +62,7 @@ bool latexWellFormed(const QString& latex, QString* why) {
         const QString name = latex.mid(i + 1, end - i - 1);
         if (name.isEmpty()) {
             const QChar next = i + 1 < latex.size() ? latex[i + 1] : QChar();
-            if (next != u',' && next != u'\\') {
+            if (!QStringLiteral(",\\#$%&_{}").contains(next)) {
                 *why = QStringLiteral("unknown \\") + next;
                 return false;
             }
@@ -342,6 +343,44 @@ private slots:
         m_latex << forms.latex;
     }
 
+    // Runs no template writes (unbalanced brackets, a square or a root with nothing to act on,
+    // separators alone) still give balanced LaTeX and well-formed MathML, line for line.
+    void oddRuns_data() {
+        QTest::addColumn<int>("seed");
+        for (int seed = 0; seed < 40; ++seed)
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void oddRuns() {
+        QFETCH(int, seed);
+        static const std::vector<CNumEquRun> pieces = {
+            {CRunKind::Bracket, ")"},     {CRunKind::Bracket, "(("},
+            {CRunKind::Bracket, "))"},    {CRunKind::Const, "²"},
+            {CRunKind::Const, "-2"},      {CRunKind::Op, " + Sqrt"},
+            {CRunKind::Op, "Sqrt"},       {CRunKind::Op, ", "},
+            {CRunKind::Op, " = "},        {CRunKind::Op, "acos"},
+            {CRunKind::Unit, "N•m²/kg²"}, {CRunKind::Unit, "m"},
+            {CRunKind::Val, "-"},         {CRunKind::Val, "div by zero"},
+            {CRunKind::Val, "1e+300"},    {CRunKind::Val, "-inf"},
+            {CRunKind::Val, "nan"},       {CRunKind::Val, "x<&>y"},
+            {CRunKind::Val, "2,5"},       {CRunKind::Op, "{"},
+            {CRunKind::Op, "\\"}};
+        std::vector<CNumEquRun> runs;
+        quint32 state = quint32(seed) * 2654435761u + 1;
+        for (int i = 0; i < 12; ++i) {
+            state = state * 1664525u + 1013904223u;
+            runs.push_back(pieces[(state >> 8) % pieces.size()]);
+        }
+        for (const CEquationForms& line : numEquFormsGet(runs)) {
+            QString why;
+            QVERIFY2(latexWellFormed(line.latex, &why), qPrintable(why + ": " + line.latex));
+            const QString xml = QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\">") +
+                                line.mathml + QStringLiteral("</math>");
+            mathmlText(xml, &why);
+            QVERIFY2(why.isEmpty(), qPrintable(why + ": " + line.mathml));
+            m_latex << line.latex + u'\n';
+        }
+    }
+
     // Every copy made above, in one document, through a real TeX engine with amsmath alone.
     void compiles() {
         QVERIFY(m_latex.size() > 90);
@@ -361,7 +400,15 @@ private slots:
         const QString log = QString::fromUtf8(tex.readAllStandardOutput());
         QVERIFY2(tex.exitStatus() == QProcess::NormalExit && tex.exitCode() == 0,
                  qPrintable(log.right(1500)));
-        QVERIFY2(!log.contains(QStringLiteral("Missing character")), qPrintable(log.right(1500)));
+        // A character the fonts lack is only noted in the log: it would be missing from the page.
+        QFile logFile(dir.filePath(QStringLiteral("solutions.log")));
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        const QString logText = QString::fromUtf8(logFile.readAll());
+        for (const QString& note :
+             {QStringLiteral("Missing character"), QStringLiteral("invalid in math mode")}) {
+            const qsizetype at = logText.indexOf(note);
+            QVERIFY2(at < 0, qPrintable(logText.mid(std::max<qsizetype>(at - 200, 0), 400)));
+        }
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("solutions.pdf"))).size() > 1000);
     }
 };
