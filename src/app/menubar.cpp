@@ -242,6 +242,8 @@ void CMenuBarMain::menuFileCreate() {
     menuExport = menuNew(menuFile, "menuExport", QStringLiteral("&Export"));
     itemExportGraph = itemNew(menuExport, "itemExportGraph", QStringLiteral("Graph as &Picture..."),
                               Enable::GraphOn, graphCommand(&wndGraph::windowExport));
+    itemExportGraphTable = itemNew(menuExport, "itemExportGraphTable", tr("Graph as &Table..."),
+                                   Enable::GraphOn, graphCommand(&wndGraph::graphTableExport));
     menuFile->addSeparator();
     itemPageSetup = itemNew(menuFile, "itemPageSetup", QStringLiteral("Page Set&up..."), Enable::Always,
                             graphCommand(&wndGraph::dlgPageSetup));
@@ -276,6 +278,18 @@ void CMenuBarMain::menuEditCreate() {
     // Copy itself is the text fields' (and the focused plot's, which copies the graph with it).
     itemCopyGraph->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_shortcutItems.push_back(itemCopyGraph);
+    // The solution for lab reports. Their keys clash with none of the program's, of the text
+    // fields' or of the common desktops' (M for its MathML, L for LaTeX).
+    itemCopySolution = itemNew(menuEdit, "itemCopySolution", tr("Copy &Solution"), Enable::Always,
+                               graphCommand(&wndGraph::solutionCopy));
+    itemCopySolution->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    itemCopySolutionLatex = itemNew(menuEdit, "itemCopySolutionLatex", tr("Copy Solution as &LaTeX"),
+                                    Enable::Always, graphCommand(&wndGraph::solutionLatexCopy));
+    itemCopySolutionLatex->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    itemCopyGraphTable = itemNew(menuEdit, "itemCopyGraphTable", tr("Copy Graph as Ta&ble"), Enable::GraphOn,
+                                 graphCommand(&wndGraph::graphTableCopy));
+    m_shortcutItems.push_back(itemCopySolution);
+    m_shortcutItems.push_back(itemCopySolutionLatex);
     for (const EditItem& item : m_editItems)
         if (!item.action->shortcuts().isEmpty()) m_shortcutItems.push_back(item.action);
 }

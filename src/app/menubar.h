@@ -52,6 +52,7 @@ public:
 
     // File
     QAction* itemExportGraph = nullptr;
+    QAction* itemExportGraphTable = nullptr;
     QAction* itemPageSetup = nullptr;
     QAction* itemPrintGraph = nullptr;
     QAction* FileQuit = nullptr;
@@ -63,6 +64,9 @@ public:
     QAction* EditClear = nullptr;
     QAction* EditSelectAll = nullptr;
     QAction* itemCopyGraph = nullptr;
+    QAction* itemCopySolution = nullptr;
+    QAction* itemCopySolutionLatex = nullptr;
+    QAction* itemCopyGraphTable = nullptr;
     // View
     QAction* itemBestFit = nullptr;
     QAction* itemUp10 = nullptr;

@@ -1,6 +1,7 @@
 #include "model/cequation.h"
 
 #include "graphpaper/cqvp.h"
+#include "model/ccurvetable.h"
 #include "model/cvariable.h"
 #include "model/iconceptwindow.h"
 #include "model/resources.h"
@@ -227,36 +228,81 @@ void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
     for (qint32 i = 0; m_g && qvp && i <= m_nWidth; ++i) {
         m_fX = qvp->mapWndXToUniX(i);
         const double x = m_fX;
-        if (b.def.skip == c && x == 0) continue;
-        if (b.def.calcRoots) {
-            m_fY = valueCalc(b, c, x, true);
-            sampleDraw(i, x, m_fY, first, b, c, true);
-            surfaceColorSet(kClrSecondRoot);
-            sampleDraw(i, x, valueCalc(b, c, x, false), second, b, c, false);
-            surfaceColorSet(kClrFirstRoot);
-            continue;
-        }
-        m_fY = formulaCalc(b, c, x);
-        if (b.def.squareRoot && m_fY < 0) continue;
-        sampleDraw(i, x, b.def.squareRoot ? std::sqrt(m_fY) : m_fY, first, b, c, true);
+        if (const std::optional<double> y = sampleCalc(b, c, x, true))
+            sampleDraw(i, x, *y, first, b, c, true);
+        if (!b.def.calcRoots) continue;
+        surfaceColorSet(kClrSecondRoot);
+        if (const std::optional<double> y = sampleCalc(b, c, x, false))
+            sampleDraw(i, x, *y, second, b, c, false);
+        surfaceColorSet(kClrFirstRoot);
     }
 
-    m_fVal = m_fEntered;
-    const double x = m_fVal[c];
-    m_pt1 = CQVRealPoint(x, 0);
-    if (b.def.calcRoots) m_pt2 = m_pt1;
-    if (errorFind(b)) return;
-    const CQVRealPoint p1(x, valueCalc(b, -1, 0, true));
-    const CQVRealPoint p2(x, b.def.calcRoots ? valueCalc(b, -1, 0, false) : 0.0);
-    // A solution that is not a finite number cannot be placed on the paper.
-    if (!isFinite(p1) || !isFinite(p2)) return;
+    CQVRealPoint p1, p2;
+    const qint32 found = solutionsFind(b, c, p1, p2);
     m_pt1 = p1;
+    if (b.def.calcRoots) m_pt2 = p2;
+    if (found == 0) return;
     m_nNumSolutions = 1;
     pointMark(b, c, m_pt1, true, kClrFirstRoot);
-    if (!b.def.calcRoots) return;
-    m_pt2 = p2;
+    if (found < 2) return;
     m_nNumSolutions = 2;
     pointMark(b, c, m_pt2, false, kClrSecondRoot);
+}
+
+std::optional<double> CEquation::sampleCalc(const CBranch& b, qint32 c, double x, bool plus) {
+    if (b.def.skip == c && x == 0) return std::nullopt;
+    m_fY = formulaCalc(b, c, x, plus);
+    if (b.def.squareRoot && m_fY < 0) return std::nullopt;
+    const double y = b.def.squareRoot ? std::sqrt(m_fY) : m_fY;
+    if (!std::isfinite(y)) return std::nullopt;
+    return y;
+}
+
+qint32 CEquation::solutionsFind(const CBranch& b, qint32 c, CQVRealPoint& p1, CQVRealPoint& p2) {
+    m_fVal = m_fEntered;
+    const double x = m_fVal[c];
+    p1 = p2 = CQVRealPoint(x, 0);
+    if (errorFind(b)) return 0;
+    const CQVRealPoint s1(x, valueCalc(b, -1, 0, true));
+    const CQVRealPoint s2(x, b.def.calcRoots ? valueCalc(b, -1, 0, false) : 0.0);
+    // A solution that is not a finite number cannot be placed on the paper.
+    if (!isFinite(s1) || !isFinite(s2)) return 0;
+    p1 = s1;
+    if (!b.def.calcRoots) return 1;
+    p2 = s2;
+    return 2;
+}
+
+CCurveTable CEquation::curveTableGet() {
+    CCurveTable t;
+    const qint32 calculated = calcIdxGet();
+    const CBranch* b = calculated >= 0 ? branchGet(calculated) : nullptr;
+    const CQVP* qvp = m_wnd.qvpGet();
+    if (!b || !qvp) return t;
+    // The values as a redraw would read them now.
+    calcPreflight(-1, 0);
+    m_fEntered = m_fVal;
+    const qint32 c = gphToVar(calculated, m_wnd.pmGraphHorListIndexGet());
+    t.horName = m_variable[c]->m_strSymbol;
+    t.horUnit = m_variable[c]->unitGet();
+    t.calcName = m_variable[calculated]->m_strSymbol;
+    t.calcUnit = m_variable[calculated]->unitGet();
+    t.roots = b->def.calcRoots ? 2 : 1;
+    const qint32 width = qvp->canvasSizeGet().width();
+    t.x.reserve(std::max(width, 0));
+    t.y.reserve(std::max(width, 0));
+    for (qint32 i = 0; i < width; ++i) {
+        const double x = qvp->mapWndXToUniX(i);
+        t.x.push_back(x);
+        t.y.push_back(
+            {sampleCalc(*b, c, x, true), b->def.calcRoots ? sampleCalc(*b, c, x, false) : std::nullopt});
+    }
+    CQVRealPoint p1, p2;
+    t.marked = solutionsFind(*b, c, p1, p2);
+    t.markedX = p1.m_fX;
+    t.markedY = {p1.m_fY, p2.m_fY};
+    m_fVal = m_fEntered;
+    return t;
 }
 
 void CEquation::sampleDraw(qint32 column, double x, double y, CTrace& trace, const CBranch& b, qint32 c,

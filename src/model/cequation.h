@@ -12,6 +12,7 @@
 
 class CVariable;
 class IConceptWindow;
+struct CCurveTable;
 class QGroupBox;
 class QImage;
 class QPainter;
@@ -100,6 +101,9 @@ public:
     virtual void init();
     // Centres the graph on the marked solution(s) and fits a square around them.
     void bestFitCalc();
+    // The curve in view as numbers: the samples graph mode draws, one per pixel column of the
+    // graph paper, and the solution it marks. Empty (no value columns) when nothing is plotted.
+    CCurveTable curveTableGet();
     // A new choice of calculated variable: every row the user can pick but did not gets the
     // entered look, the picked one the calculated look. Constants come first, so the last row
     // that is not entered is the picked one; it is returned, null when there is none.
@@ -132,6 +136,8 @@ public:
     static std::vector<CNumEquToken> numEquParse(const QString& tmpl, const std::vector<QString>& symbols,
                                                  qint32 calculated);
     static QRgb runColorGet(CRunKind kind);
+    // The runs of the numeric equation as last written into its field.
+    const std::vector<CNumEquRun>& numEquRunsGet() const { return m_numEquRuns; }
     static QString errorWordGet(CError error);
 
     QString m_strTitle;
@@ -194,15 +200,21 @@ private:
     // Whether the curve runs off to infinity between two samples of a root rather than
     // through the values between them.
     bool poleBetween(const CBranch& b, qint32 c, bool plus, double x1, double y1, double x2, double y2);
+    // The value one root's dot stands for at world x, or nothing where the column has no dot
+    // (the divisor at 0, a value under the root below 0, a result that is not a number).
+    std::optional<double> sampleCalc(const CBranch& b, qint32 c, double x, bool plus);
+    // The solutions graph mode marks, from the entered values: how many (0 to 2), and where.
+    qint32 solutionsFind(const CBranch& b, qint32 c, CQVRealPoint& p1, CQVRealPoint& p2);
     void pointMark(const CBranch& b, qint32 c, const CQVRealPoint& pt, bool plus, QRgb clr);
     void surfaceColorSet(QRgb clr);
-    void numEquAppend(const QString& text, QRgb clr);
+    void numEquAppend(const QString& text, CRunKind kind);
     void numEquFixedBuild();
     void numEquBuild(const CBranch& b, qint32 calculated, const QString& text1, const QString& text2,
                      const QString& unit);
 
     std::vector<CBranch> m_branch;
     std::vector<CNumEquRun> m_numEquFixed;
+    std::vector<CNumEquRun> m_numEquRuns;
     // Where the next run of the numeric equation goes: the end of what the last one wrote.
     QTextCursor m_numEquCursor;
     // The fields as read once at the start of a solve; every evaluation of that solve starts

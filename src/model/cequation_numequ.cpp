@@ -33,6 +33,7 @@ QRgb CEquation::runColorGet(CRunKind kind) {
 }
 
 void CEquation::numEquClear() {
+    m_numEquRuns.clear();
     if (QTextEdit* edit = m_wnd.editEquationGet()) edit->clear();
 }
 
@@ -75,9 +76,12 @@ private:
 
 } // namespace
 
-void CEquation::numEquAppend(const QString& text, QRgb clr) {
+void CEquation::numEquAppend(const QString& text, CRunKind kind) {
+    if (text.isEmpty()) return;
+    m_numEquRuns.push_back({kind, text});
     QTextEdit* edit = m_wnd.editEquationGet();
-    if (!edit || text.isEmpty()) return;
+    if (!edit) return;
+    const QRgb clr = runColorGet(kind);
     // Runs are appended one after the other: the cursor the last one left at the end serves.
     if (m_numEquCursor.isNull() || m_numEquCursor.document() != edit->document())
         m_numEquCursor = QTextCursor(edit->document());
@@ -89,27 +93,27 @@ void CEquation::numEquAppend(const QString& text, QRgb clr) {
 }
 
 void CEquation::numEquAppendVal(const QString& text) {
-    numEquAppend(text, runColorGet(CRunKind::Val));
+    numEquAppend(text, CRunKind::Val);
 }
 void CEquation::numEquAppendUnit(const QString& text) {
-    numEquAppend(text, runColorGet(CRunKind::Unit));
+    numEquAppend(text, CRunKind::Unit);
 }
 void CEquation::numEquAppendConst(const QString& text) {
-    numEquAppend(text, runColorGet(CRunKind::Const));
+    numEquAppend(text, CRunKind::Const);
 }
 void CEquation::numEquAppendBracket(const QString& text) {
-    numEquAppend(text, runColorGet(CRunKind::Bracket));
+    numEquAppend(text, CRunKind::Bracket);
 }
 
 void CEquation::numEquAppendOp(const QString& text, bool spaced) {
-    numEquAppend(spaced ? QLatin1Char(' ') + text + QLatin1Char(' ') : text, runColorGet(CRunKind::Op));
+    numEquAppend(spaced ? QLatin1Char(' ') + text + QLatin1Char(' ') : text, CRunKind::Op);
 }
 
 void CEquation::numEquFixedBuild() {
     numEquClear();
     const NumEquEditBlock block(m_wnd.editEquationGet());
     for (const CNumEquRun& r : m_numEquFixed)
-        numEquAppend(r.text, runColorGet(r.kind));
+        numEquAppend(r.text, r.kind);
 }
 
 void CEquation::numEquBuild(const CBranch& b, qint32 calculated, const QString& text1, const QString& text2,
@@ -118,7 +122,7 @@ void CEquation::numEquBuild(const CBranch& b, qint32 calculated, const QString& 
     const NumEquEditBlock block(m_wnd.editEquationGet());
     for (const CNumEquToken& t : b.tokens) {
         if (t.var == CNumEquToken::kText) {
-            numEquAppend(t.text, runColorGet(t.kind));
+            numEquAppend(t.text, t.kind);
         } else if (t.var == calculated || t.var == CNumEquToken::kSecondSolution) {
             numEquAppendVal(t.var == calculated ? text1 : text2);
             numEquAppendUnit(unit);

@@ -44,8 +44,9 @@ void soundsClear() {
 // The key under which a picture carries its words.
 const QString kTextKey = QStringLiteral("Description");
 
-// Accessor name -> plain text, from the equation table's "number, accessor, TeX, plain text" rows.
-QHash<QString, QString> equationTexts() {
+// Accessor name -> the given column (2: TeX, 3: plain text) of the equation table's "number,
+// accessor, TeX, plain text" rows.
+QHash<QString, QString> equationTexts(int column) {
     QHash<QString, QString> texts;
     QFile file(QStringLiteral(":/text/equations.tsv"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return texts;
@@ -53,7 +54,7 @@ QHash<QString, QString> equationTexts() {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         const QStringList cols = line.split(u'\t');
-        if (cols.size() == 4) texts.insert(cols.at(1), cols.at(3));
+        if (cols.size() == 4) texts.insert(cols.at(1), cols.at(column));
     }
     return texts;
 }
@@ -92,7 +93,12 @@ std::span<const Item> table() {
 }
 
 QString equationTextGet(const char* name) {
-    static const QHash<QString, QString> texts = equationTexts();
+    static const QHash<QString, QString> texts = equationTexts(3);
+    return texts.value(QString::fromLatin1(name));
+}
+
+QString equationTexGet(const char* name) {
+    static const QHash<QString, QString> texts = equationTexts(2);
     return texts.value(QString::fromLatin1(name));
 }
 
@@ -139,5 +145,22 @@ void slotsClear() {
     }
 #define KW_RES_DEFINE(name, kind, number) KW_RES_DEFINE_##kind(name)
 KW_RESOURCE_TABLE(KW_RES_DEFINE)
+
+const char* pictureNameGet(const QImage* (*accessor)()) {
+    if (!accessor) return nullptr;
+#define KW_RES_NAME_PICTURE(name)                                                                            \
+    if (accessor == &name) return #name;
+#define KW_RES_NAME_ICON(name) KW_RES_NAME_PICTURE(name)
+#define KW_RES_NAME_CURSOR(name)
+#define KW_RES_NAME_SOUND(name)
+#define KW_RES_NAME(name, kind, number) KW_RES_NAME_##kind(name)
+    KW_RESOURCE_TABLE(KW_RES_NAME)
+#undef KW_RES_NAME
+#undef KW_RES_NAME_PICTURE
+#undef KW_RES_NAME_ICON
+#undef KW_RES_NAME_CURSOR
+#undef KW_RES_NAME_SOUND
+    return nullptr;
+}
 
 } // namespace res

@@ -158,6 +158,11 @@ bool slotFilled(std::size_t row);
 // The plain-text form of an equation picture ("t = (-vi ± sqrt(vi² + 2 a d)) / a"), what a screen
 // reader says for it; empty for other pictures. Read from the same table as the pictures' TeX.
 QString equationTextGet(const char* name);
+// The TeX an equation picture is rendered from ("t = \frac{\xF - \xI}{v}", with the subscripted
+// symbols as the artwork generator's macros), empty for other pictures.
+QString equationTexGet(const char* name);
+// The name of a picture accessor ("equ_displacement_d"), null for anything else.
+const char* pictureNameGet(const QImage* (*accessor)());
 // The text a picture of the table carries with it (its equation's plain text), empty when none.
 QString pictureTextGet(const QImage& picture);
 

@@ -16,12 +16,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -58,6 +61,9 @@ const QStringList kGraphOnItems = {"itemPrintGraph",     "itemExportGraph", "ite
                                    "itemZoomIn",         "itemZoomOut",     "itemUp10",      "itemDown10",
                                    "itemLeft10",         "itemRight10",     "itemShowAxes",  "itemShowGrid",
                                    "itemGraphProperties"};
+// The lab-report items: the tables need the graph, the solution does not.
+const QStringList kGraphOnReportItems = {"itemExportGraphTable", "itemCopyGraphTable"};
+const QStringList kAlwaysReportItems = {"itemCopySolution", "itemCopySolutionLatex"};
 const QStringList kAlwaysItems = {
     "itemPageSetup", "itemEmailQV",    "itemVisitQV", "itemWhatIsQVP", "itemCheckForUpdates", "itemAbout",
     "itemProductKw", "itemProductQVP", "FileQuit",    "itemShowGraph", "menuExport",          "menuScroll"};
@@ -77,6 +83,10 @@ private slots:
     void menuOrder_data();
     void menuOrder();
     void acceleratorsDistinct();
+    void shortcutsClashWithNothing();
+    void reportItemsEnabling();
+    void copySolution();
+    void graphTable();
     void enablingAtStartUpAndAfterShowGraph();
     void enablingFollowsTheToolbar();
     void showAxesFromMenuMovesTheToggleOnce();
@@ -151,6 +161,7 @@ void TestMenuBar::items_data() {
     row("menuFile", "menuBarMain", "&File", "");
     row("menuExport", "menuFile", "&Export", "");
     row("itemExportGraph", "menuExport", "Graph as &Picture...", "");
+    row("itemExportGraphTable", "menuExport", "Graph as &Table...", "");
     row("itemPageSetup", "menuFile", "Page Set&up...", "");
     row("itemPrintGraph", "menuFile", "&Print Graph...", "Ctrl+P");
     row("FileQuit", "menuFile", "Quit", "Ctrl+Q");
@@ -162,6 +173,9 @@ void TestMenuBar::items_data() {
     row("EditClear", "menuEdit", "Clear", "");
     row("EditSelectAll", "menuEdit", "Select &All", "Ctrl+A");
     row("itemCopyGraph", "menuEdit", "Copy &Graph", "Ctrl+Shift+C");
+    row("itemCopySolution", "menuEdit", "Copy &Solution", "Ctrl+Shift+M");
+    row("itemCopySolutionLatex", "menuEdit", "Copy Solution as &LaTeX", "Ctrl+Shift+L");
+    row("itemCopyGraphTable", "menuEdit", "Copy Graph as Ta&ble", "");
     row("menuView", "menuBarMain", "&View", "");
     row("itemBestFit", "menuView", "&Best Fit", "");
     row("menuScroll", "menuView", "&Scroll", "");
@@ -215,8 +229,20 @@ void TestMenuBar::menuOrder_data() {
     QTest::newRow("File") << "menuFile" << QStringList{"menuExport",     "-", "itemPageSetup",
                                                        "itemPrintGraph", "-", "FileQuit"};
     QTest::newRow("Edit") << "menuEdit"
-                          << QStringList{"EditUndo",  "-", "EditCut",       "EditCopy", "EditPaste",
-                                         "EditClear", "-", "EditSelectAll", "-",        "itemCopyGraph"};
+                          << QStringList{"EditUndo",
+                                         "-",
+                                         "EditCut",
+                                         "EditCopy",
+                                         "EditPaste",
+                                         "EditClear",
+                                         "-",
+                                         "EditSelectAll",
+                                         "-",
+                                         "itemCopyGraph",
+                                         "itemCopySolution",
+                                         "itemCopySolutionLatex",
+                                         "itemCopyGraphTable"};
+    QTest::newRow("Export") << "menuExport" << QStringList{"itemExportGraph", "itemExportGraphTable"};
     QTest::newRow("View") << "menuView"
                           << QStringList{"itemBestFit", "-", "menuScroll", "itemZoomIn", "itemZoomOut"};
     QTest::newRow("Scroll") << "menuScroll"
@@ -256,6 +282,118 @@ void TestMenuBar::acceleratorsDistinct() {
             seen.insert(mnemonic);
         }
     }
+}
+
+// No two items share a key; no item takes a key the platform gives a standard command (other
+// than its own), nor one the common desktops and input methods keep for themselves.
+void TestMenuBar::shortcutsClashWithNothing() {
+    QHash<QKeySequence, QString> owner;
+    for (QAction* a : m_bar->findChildren<QAction*>()) {
+        for (const QKeySequence& keys : a->shortcuts()) {
+            QVERIFY2(!owner.contains(keys),
+                     qPrintable(keys.toString() + ": " + owner.value(keys) + ", " + a->objectName()));
+            owner.insert(keys, a->objectName());
+        }
+    }
+    const QList<QKeySequence> desktop = {
+        QKeySequence("Ctrl+Alt+T"),   QKeySequence("Ctrl+Alt+L"),    QKeySequence("Ctrl+Alt+D"),
+        QKeySequence("Ctrl+Alt+Del"), QKeySequence("Alt+Tab"),       QKeySequence("Alt+F4"),
+        QKeySequence("Alt+F2"),       QKeySequence("Ctrl+Alt+Left"), QKeySequence("Ctrl+Alt+Right"),
+        QKeySequence("Ctrl+Space"),   QKeySequence("Ctrl+Shift+E"),  QKeySequence("Ctrl+Shift+U"),
+        QKeySequence("Ctrl+Esc")};
+    for (QAction* a : {m_bar->itemCopySolution, m_bar->itemCopySolutionLatex}) {
+        QVERIFY(!a->shortcut().isEmpty());
+        QVERIFY2(!desktop.contains(a->shortcut()), qPrintable(a->shortcut().toString()));
+        for (int k = QKeySequence::HelpContents; k <= QKeySequence::Cancel; ++k)
+            QVERIFY2(!QKeySequence::keyBindings(QKeySequence::StandardKey(k)).contains(a->shortcut()),
+                     qPrintable(a->shortcut().toString() + " is standard key " + QString::number(k)));
+    }
+}
+
+void TestMenuBar::reportItemsEnabling() {
+    for (const QString& name : kGraphOnReportItems)
+        QVERIFY2(!stateSeen(m_bar, item(name)).enabled, qPrintable(name));
+    for (const QString& name : kAlwaysReportItems)
+        QVERIFY2(stateSeen(m_bar, item(name)).enabled, qPrintable(name));
+    graphShow();
+    for (const QString& name : kGraphOnReportItems + kAlwaysReportItems)
+        QVERIFY2(stateSeen(m_bar, item(name)).enabled, qPrintable(name));
+    // A disabled table item copies nothing.
+    QVERIFY(itemChoose(m_bar, m_bar->itemShowGraph));
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    QVERIFY(!itemChoose(m_bar, m_bar->itemCopyGraphTable));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+// Typed values, then Copy Solution from the menu and Copy Solution as LaTeX by its keys.
+void TestMenuBar::copySolution() {
+    CEquation* eq = m_wnd->equationCurrentGet();
+    QCOMPARE(eq->m_strTitle, QStringLiteral("Displacement (d, xi, xf)"));
+    for (auto [row, text] : {std::pair{0, "15"}, std::pair{1, "25"}}) {
+        QLineEdit* field = eq->m_variable[row]->m_edit;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(text));
+    }
+    QVERIFY(itemChoose(m_bar, m_bar->itemCopySolution));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->text(), QStringLiteral("d = xf - xi\n10 m = 25 m - 15 m\n"));
+    const QString mathml = QString::fromUtf8(data->data(QStringLiteral("application/mathml+xml")));
+    QVERIFY(mathml.startsWith(QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"")));
+    QVERIFY(mathml.contains(QStringLiteral("<mn>25</mn>")));
+    QVERIFY(data->html().contains(QStringLiteral("<mn>25</mn>")));
+
+    QTest::keyClick(m_wnd, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    const QString latex = QStringLiteral("d &= x_{\\mathrm{f}} - x_{\\mathrm{i}} \\\\\n"
+                                         "10\\,\\mathrm{m} &= 25\\,\\mathrm{m} - 15\\,\\mathrm{m}\n");
+    QCOMPARE(data->text(), latex);
+    QCOMPARE(QString::fromUtf8(data->data(QStringLiteral("text/x-tex"))), latex);
+    // The menu's own key for the plain copy, from a field.
+    eq->m_variable[0]->m_edit->setFocus();
+    QTest::keyClick(eq->m_variable[0]->m_edit, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("d = xf - xi\n10 m = 25 m - 15 m\n"));
+    QCOMPARE(eq->m_variable[0]->m_edit->text(), QStringLiteral("15"));
+}
+
+// The graph's table on the clipboard and in a file chosen in the save dialog.
+void TestMenuBar::graphTable() {
+    graphShow();
+    QLineEdit* xi = m_wnd->equationCurrentGet()->m_variable[0]->m_edit;
+    xi->setFocus();
+    xi->selectAll();
+    QTest::keyClicks(xi, QStringLiteral("10"));
+    QVERIFY(itemChoose(m_bar, m_bar->itemCopyGraphTable));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    const QString csv = QString::fromUtf8(data->data(QStringLiteral("text/csv")));
+    const QStringList records = csv.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(records.size(), m_wnd->canvasPlot->width() + 2);
+    QCOMPARE(records.first(), QStringLiteral("xf (m),d (m),Note"));
+    QCOMPARE(records.last(), QStringLiteral("0,-10,marked solution"));
+    const QStringList lines = data->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), records.size());
+    QCOMPARE(lines.first(), QStringLiteral("xf (m)\td (m)\tNote"));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("curve"));
+    ModalWatch watch([&](QDialog* d) {
+        if (auto* files = qobject_cast<QFileDialog*>(d)) {
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+        } else {
+            d->reject();
+        }
+    });
+    QVERIFY(itemChoose(m_bar, m_bar->itemExportGraphTable));
+    QTRY_COMPARE(watch.seenGet(), 1);
+    QFile file(path + QStringLiteral(".csv"));
+    QTRY_VERIFY(file.exists());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), csv);
 }
 
 void TestMenuBar::enablingAtStartUpAndAfterShowGraph() {

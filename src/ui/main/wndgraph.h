@@ -11,6 +11,7 @@
 
 class CCanvas;
 class CEquation;
+struct CCurveTable;
 class CTopic;
 class QComboBox;
 class QKeyEvent;
@@ -151,6 +152,24 @@ public:
     virtual bool dlgPageSetupRun(QPrinter& printer);
     // Tells the user something went wrong (a modal message box). Tests put their own in.
     virtual void messageShow(const QString& text);
+
+    // copy and export for lab reports (Edit and File > Export menus)
+    //
+    // solutionCopy: the current concept's symbolic and numeric equations as plain text, MathML
+    // and HTML holding that MathML; solutionLatexCopy: the same lines as LaTeX. graphTableCopy:
+    // the curve in view as CSV and as tab-separated text; graphTableExport: as a CSV file, asked
+    // for with the save dialog. The table commands do nothing while the graph is hidden.
+    void solutionCopy();
+    void solutionLatexCopy();
+    void graphTableCopy();
+    void graphTableExport();
+    // The curve in view, one row per pixel column the plot samples; no value columns while the
+    // graph is hidden or nothing is plotted.
+    CCurveTable graphTableGet();
+    // Writes the table as CSV to path, replacing the file only once all of it is written.
+    bool graphTableWrite(const QString& path, QString* error = nullptr);
+    // The save dialog for the table file; empty when the user cancels. Tests put their own in.
+    virtual QString dlgTableSaveRun(const QString& suggested);
 
     // handlers
     void pmList_Change(int index);
