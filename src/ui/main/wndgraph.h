@@ -186,6 +186,22 @@ public:
     // What dragging the equation picture out carries: the picture, null when there is none.
     QMimeData* canvasEquationDragDataGet() const;
 
+    // The curve the last redraw drew: one sample per pixel column of the canvas, from column 0,
+    // with the column's world x and the value of each root there (y[1] only for a two-root
+    // concept, roots = 2). A value is NaN where no dot is drawn in that column: a skipped divisor,
+    // the root of a negative, a result that is not a number. A drawn value may lie outside the
+    // view (a dot kept just off the picture's edge).
+    struct CurveSample {
+        double x = 0;
+        std::array<double, 2> y{};
+    };
+    struct CurveSamples {
+        std::vector<CurveSample> columns;
+        qint32 roots = 0;
+    };
+    const CurveSamples& curveSamplesGet() const { return m_curveSamples; }
+    void curveSampleAdd(qint32 column, double x, double y, bool plus) override;
+
     // What a screen reader says of the plot: both axis labels, the visible range of each axis and
     // the marked solutions. Made when asked, from the last redraw.
     QString canvasPlotDescriptionGet() const;
@@ -253,8 +269,12 @@ private:
     DotTarget m_dotTarget;
     // The points the last redraw marked (the solutions), for the plot's description.
     std::vector<CQVRealPoint> m_ptMarked;
+    // The curve of the last redraw (curveSamplesGet).
+    CurveSamples m_curveSamples;
     bool m_bPlotPass = false;
     void dotTargetOpen(CQVP& qvp);
+    // Every column of the canvas without a sample, before a pass of the plot.
+    void curveSamplesReset(const CQVP& qvp);
     // The plot of a pass handed to its canvas, drawn by the window's own pass at another ratio
     // than 1 (atRatio).
     void plotPresent(CQVP& qvp, bool atRatio);
