@@ -136,6 +136,8 @@ void wndGraph::draw(bool present) {
         qvp->surfaceEnd();
     }
     canvasPlot->accessibleDescriptionChangedNotify();
+    // The trace's cursor follows the curve drawn anew.
+    if (m_bTracing) traceOverlayUpdate();
 }
 
 bool wndGraph::plotShownAtRatio(const CQVP& qvp) const {
@@ -437,6 +439,8 @@ void wndGraph::graphToggle() {
         wndHeightSet(m_nHeightWithGraphLast);
     } else {
         m_bGraphVisible = false;
+        // Listening and tracing go with the graph.
+        hearingStop();
         // The dialog goes with the graph it edits.
         if (m_bGraphPaperPropertiesVisible) dlgGraphPropertiesClose();
         // The window cannot be made lower than its minimum: lower the minimum first.
