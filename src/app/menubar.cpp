@@ -319,8 +319,9 @@ void CMenuBarMain::menuGraphCreate() {
                            graphCommand(&wndGraph::gridToggle), Check::GridShown);
     menuGraph->addSeparator();
     // Hearing the graph: no toolbar button, a shortcut each.
-    itemListen = itemNew(menuGraph, "itemListen", QCoreApplication::translate("CMenuBarMain", "&Listen to Graph"),
-                         Enable::GraphOn, graphCommand(&wndGraph::graphListen));
+    itemListen =
+        itemNew(menuGraph, "itemListen", QCoreApplication::translate("CMenuBarMain", "&Listen to Graph"),
+                Enable::GraphOn, graphCommand(&wndGraph::graphListen));
     itemListen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     itemTrace = itemNew(menuGraph, "itemTrace", QCoreApplication::translate("CMenuBarMain", "&Trace"),
                         Enable::GraphOn, graphCommand(&wndGraph::traceToggle), Check::Tracing);

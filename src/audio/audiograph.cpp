@@ -61,7 +61,9 @@ struct Mix {
         AudioSound s;
         s.sampleRate = rate;
         s.samples.resize(left.size() * 2);
-        const auto pcm = [](float v) { return qint16(std::lround(std::clamp(double(v), -1.0, 1.0) * 32767)); };
+        const auto pcm = [](float v) {
+            return qint16(std::lround(std::clamp(double(v), -1.0, 1.0) * 32767));
+        };
         for (size_t i = 0; i < left.size(); ++i) {
             s.samples[2 * i] = pcm(left[i]);
             s.samples[2 * i + 1] = pcm(right[i]);
@@ -218,7 +220,8 @@ AudioSound audioPointMake(double y, int root, double pan, const AudioView& view,
     point.roots = root == 1 ? 2 : 1;
     point.columns.push_back({y, y});
     Mix mix(qsizetype(std::llround(o.sweepSeconds * o.sampleRate)), o.sampleRate);
-    sweepAdd(mix, point, std::clamp(root, 0, 1), view, o, 0, std::clamp(std::isfinite(pan) ? pan : 0.5, 0.0, 1.0));
+    sweepAdd(mix, point, std::clamp(root, 0, 1), view, o, 0,
+             std::clamp(std::isfinite(pan) ? pan : 0.5, 0.0, 1.0));
     // The tone fades out rather than stopping at its end.
     const size_t frames = mix.left.size();
     const size_t fade = std::min(frames, size_t(0.02 * o.sampleRate));

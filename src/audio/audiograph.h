@@ -77,7 +77,7 @@ AudioSound audioGraphMake(const AudioCurve& curve, const AudioView& view, const 
 
 // The tone of one point, `seconds` long, placed at pan (0 left, 1 right): what a step of the
 // trace plays. Silence for a value that is not drawn or lies outside the view.
-AudioSound audioPointMake(double y, int root, double pan, const AudioView& view, const AudioOptions& options = {},
-                          double seconds = 0.15);
+AudioSound audioPointMake(double y, int root, double pan, const AudioView& view,
+                          const AudioOptions& options = {}, double seconds = 0.15);
 
 } // namespace kw

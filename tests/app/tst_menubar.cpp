@@ -54,10 +54,10 @@ int visibleWindowsOf(const char* className) {
     return count;
 }
 
-const QStringList kGraphOnItems = {"itemPrintGraph",     "itemExportGraph", "itemCopyGraph", "itemBestFit",
-                                   "itemZoomIn",         "itemZoomOut",     "itemUp10",      "itemDown10",
-                                   "itemLeft10",         "itemRight10",     "itemShowAxes",  "itemShowGrid",
-                                   "itemGraphProperties", "itemListen",    "itemTrace"};
+const QStringList kGraphOnItems = {"itemPrintGraph",      "itemExportGraph", "itemCopyGraph", "itemBestFit",
+                                   "itemZoomIn",          "itemZoomOut",     "itemUp10",      "itemDown10",
+                                   "itemLeft10",          "itemRight10",     "itemShowAxes",  "itemShowGrid",
+                                   "itemGraphProperties", "itemListen",      "itemTrace"};
 const QStringList kAlwaysItems = {
     "itemPageSetup", "itemEmailQV",    "itemVisitQV", "itemWhatIsQVP", "itemCheckForUpdates", "itemAbout",
     "itemProductKw", "itemProductQVP", "FileQuit",    "itemShowGraph", "menuExport",          "menuScroll"};
@@ -202,8 +202,8 @@ void TestMenuBar::items() {
     const QList<QAction*> siblings =
         parent == "menuBarMain" ? m_bar->actions() : m_bar->findChild<QMenu*>(parent)->actions();
     QVERIFY(siblings.contains(action));
-    QCOMPARE(action->isCheckable(),
-             name == "itemShowGraph" || name == "itemShowAxes" || name == "itemShowGrid" || name == "itemTrace");
+    QCOMPARE(action->isCheckable(), name == "itemShowGraph" || name == "itemShowAxes" ||
+                                        name == "itemShowGrid" || name == "itemTrace");
     const QAction::MenuRole role = name == "FileQuit"    ? QAction::QuitRole
                                    : name == "itemAbout" ? QAction::AboutRole
                                                          : QAction::NoRole;
@@ -224,9 +224,9 @@ void TestMenuBar::menuOrder_data() {
                           << QStringList{"itemBestFit", "-", "menuScroll", "itemZoomIn", "itemZoomOut"};
     QTest::newRow("Scroll") << "menuScroll"
                             << QStringList{"itemUp10", "itemDown10", "itemLeft10", "itemRight10"};
-    QTest::newRow("Graph") << "menuGraph"
-                           << QStringList{"itemShowGraph", "-",         "itemShowAxes", "itemShowGrid", "-",
-                                          "itemListen",    "itemTrace", "-",            "itemGraphProperties"};
+    QTest::newRow("Graph") << "menuGraph" << QStringList{"itemShowGraph", "-", "itemShowAxes",
+                                                         "itemShowGrid",  "-", "itemListen",
+                                                         "itemTrace",     "-", "itemGraphProperties"};
     QTest::newRow("Help") << "menuHelp"
                           << QStringList{
                                  "itemEmailQV", "itemVisitQV",         "-", "menuProducts", "itemWhatIsQVP",

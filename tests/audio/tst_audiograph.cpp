@@ -111,10 +111,10 @@ double columnOf(double p) {
 
 const Shape& shapeGet(int i) {
     static const std::vector<Shape> shapes = {
-        [](double p) { return -0.9 + 1.8 * p; },                            // rising line
-        [](double p) { return 0.9 - 1.8 * p; },                             // falling line
-        [](double p) { return 3.6 * (p - 0.5) * (p - 0.5) - 0.4; },         // parabola
-        [](double p) { return 0.05 / (p - 0.5); },                          // pole
+        [](double p) { return -0.9 + 1.8 * p; },                                    // rising line
+        [](double p) { return 0.9 - 1.8 * p; },                                     // falling line
+        [](double p) { return 3.6 * (p - 0.5) * (p - 0.5) - 0.4; },                 // parabola
+        [](double p) { return 0.05 / (p - 0.5); },                                  // pole
         [](double p) { return p > 0.5 ? std::nan("") : std::sqrt(0.5 - p) - 0.3; }, // root of a negative
     };
     return shapes.at(size_t(i));
@@ -130,8 +130,9 @@ void expectOnsets(const std::vector<double>& found, const std::vector<double>& e
                                                              .arg(at.join(u' '))
                                                              .arg(expected.size())));
     for (size_t i = 0; i < found.size(); ++i)
-        QVERIFY2(std::fabs(found[i] - expected[i]) < 0.02,
-                 qPrintable(QStringLiteral("%1 at %2 s, expected %3 s").arg(what).arg(found[i]).arg(expected[i])));
+        QVERIFY2(
+            std::fabs(found[i] - expected[i]) < 0.02,
+            qPrintable(QStringLiteral("%1 at %2 s, expected %3 s").arg(what).arg(found[i]).arg(expected[i])));
 }
 
 } // namespace
@@ -161,8 +162,8 @@ void TestAudioGraph::sweep_data() {
                               << std::vector<double>{};
     QTest::newRow("pole") << 3 << std::vector<double>{0.9} << std::vector<double>{}
                           << std::vector<double>{0.45, 0.55};
-    QTest::newRow("root of a negative") << 4 << std::vector<double>{} << std::vector<double>{0.41}
-                                        << std::vector<double>{};
+    QTest::newRow("root of a negative")
+        << 4 << std::vector<double>{} << std::vector<double>{0.41} << std::vector<double>{};
 }
 
 void TestAudioGraph::sweep() {
@@ -184,7 +185,8 @@ void TestAudioGraph::sweep() {
         for (double p : *list)
             events.push_back(p * 3);
     const auto nearEvent = [&](double t, double reach) {
-        return std::any_of(events.begin(), events.end(), [&](double e) { return t > e - reach && t < e + reach; });
+        return std::any_of(events.begin(), events.end(),
+                           [&](double e) { return t > e - reach && t < e + reach; });
     };
 
     double lastHz = 0, lastY = 0, lastPan = -1;
@@ -210,7 +212,8 @@ void TestAudioGraph::sweep() {
         lastHz = hz;
         lastY = y;
         // Left to right.
-        const double l = rms(samplesOf(s, t0, t1, Channel::Left)), r = rms(samplesOf(s, t0, t1, Channel::Right));
+        const double l = rms(samplesOf(s, t0, t1, Channel::Left)),
+                     r = rms(samplesOf(s, t0, t1, Channel::Right));
         const double pan = r / (l + r);
         QVERIFY2(pan > lastPan, qPrintable(QStringLiteral("pan %1 at %2 s").arg(pan).arg(t)));
         lastPan = pan;
@@ -265,18 +268,22 @@ void TestAudioGraph::twoRootsOneAfterTheOther() {
         const double hzPlus = pitchOf(plus, s.sampleRate).first, hzMinus = pitchOf(minus, s.sampleRate).first;
         QVERIFY(std::fabs(hzPlus / (200 * std::pow(10.0, (yPlus + 1) / 2)) - 1) < 0.01);
         QVERIFY(std::fabs(hzMinus / (200 * std::pow(10.0, (yMinus + 1) / 2)) - 1) < 0.01);
-        const double third = amplitudeAt(plus, 3 * hzPlus, s.sampleRate) / amplitudeAt(plus, hzPlus, s.sampleRate);
+        const double third =
+            amplitudeAt(plus, 3 * hzPlus, s.sampleRate) / amplitudeAt(plus, hzPlus, s.sampleRate);
         const double thirdMinus =
             amplitudeAt(minus, 3 * hzMinus, s.sampleRate) / amplitudeAt(minus, hzMinus, s.sampleRate);
-        QVERIFY2(third < 0.01 && thirdMinus > 0.2, qPrintable(QStringLiteral("%1 %2").arg(third).arg(thirdMinus)));
+        QVERIFY2(third < 0.01 && thirdMinus > 0.2,
+                 qPrintable(QStringLiteral("%1 %2").arg(third).arg(thirdMinus)));
     }
     QVERIFY(rms(samplesOf(s, 3.05, 3.45)) < 1e-4);
     // Each root's solution in its own sweep (the minus root's overtones pass the earcon's pitch
     // elsewhere, so its earcon is found as a jump at its time).
     expectOnsets(onsetsOf(s, kw::kEarconSolutionHz[0], 0, 3.2), {1.5}, "plus root's solution");
     const double t = second + 1.5;
-    const double before = amplitudeAt(samplesOf(s, t - 0.02, t - 0.01), kw::kEarconSolutionHz[0], s.sampleRate);
-    const double after = amplitudeAt(samplesOf(s, t + 0.005, t + 0.015), kw::kEarconSolutionHz[0], s.sampleRate);
+    const double before =
+        amplitudeAt(samplesOf(s, t - 0.02, t - 0.01), kw::kEarconSolutionHz[0], s.sampleRate);
+    const double after =
+        amplitudeAt(samplesOf(s, t + 0.005, t + 0.015), kw::kEarconSolutionHz[0], s.sampleRate);
     QVERIFY2(after > 0.05 && after > 4 * before, qPrintable(QStringLiteral("%1 %2").arg(before).arg(after)));
 }
 
@@ -285,7 +292,8 @@ void TestAudioGraph::pointTone() {
     const AudioOptions o;
     const AudioSound left = kw::audioPointMake(5, 0, 0, view, o, 0.15);
     QCOMPARE(left.framesGet(), qsizetype(0.15 * 44100));
-    const auto l = samplesOf(left, 0.02, 0.12, Channel::Left), r = samplesOf(left, 0.02, 0.12, Channel::Right);
+    const auto l = samplesOf(left, 0.02, 0.12, Channel::Left),
+               r = samplesOf(left, 0.02, 0.12, Channel::Right);
     QVERIFY(std::fabs(pitchOf(l, 44100).first / (200 * std::sqrt(10.0)) - 1) < 0.01);
     QVERIFY(rms(l) > 0.1 && rms(r) < 1e-4);
     // It ends in silence, with no click.

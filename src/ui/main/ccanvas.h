@@ -70,7 +70,9 @@ public:
     void overlayClear() { overlaySet(-1, QColor(), QImage(), QPoint()); }
     // Where the overlay's line and picture are (empty when there is none).
     QRect overlayLineRectGet() const;
-    QRect overlayRectGet() const { return m_picOverlay.isNull() ? QRect() : QRect(m_ptOverlay, m_picOverlay.size()); }
+    QRect overlayRectGet() const {
+        return m_picOverlay.isNull() ? QRect() : QRect(m_ptOverlay, m_picOverlay.size());
+    }
 
     // A one-pixel sunken frame drawn over the picture.
     void frameSunkenSet(bool on) { m_bFrameSunken = on; }

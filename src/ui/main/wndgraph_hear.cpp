@@ -8,7 +8,6 @@
 #include "platform/strval.h"
 #include "ui/main/ccanvas.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -31,10 +30,6 @@ const QColor kTraceLine(0x60, 0x60, 0x60);
 constexpr double kStepSeconds = 0.15;
 // Rows above and below the point that the cursor's label may cover.
 constexpr int kLabelReach = 80;
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("wndGraph", text);
-}
 
 // A value as the trace says it: three significant digits, written as the fields write numbers.
 QString valueSpoken(double value) {
@@ -213,7 +208,8 @@ void wndGraph::traceStep(qint32 column) {
     for (int root = 0; root < std::max(1, m_curveSamples.roots); ++root) {
         if (!inView(s.y[size_t(root)], r)) continue;
         const double pan = width > 1 ? double(m_nTraceColumn) / (width - 1) : 0.5;
-        soundPlay(kw::audioPointMake(s.y[size_t(root)], root, pan, {r.m_fBottom, r.m_fTop, {}}, {}, kStepSeconds));
+        soundPlay(
+            kw::audioPointMake(s.y[size_t(root)], root, pan, {r.m_fBottom, r.m_fTop, {}}, {}, kStepSeconds));
         return;
     }
     if (!m_bListening) soundStop();
@@ -230,8 +226,8 @@ QString wndGraph::traceReadoutGet() const {
         const QString unit = v.unitGet().trimmed();
         return unit.isEmpty() ? valueSpoken(value) : valueSpoken(value) + u' ' + unit;
     };
-    const CurveSample& s =
-        m_curveSamples.columns[size_t(std::clamp<qint32>(m_nTraceColumn, 0, qint32(m_curveSamples.columns.size()) - 1))];
+    const CurveSample& s = m_curveSamples.columns[size_t(
+        std::clamp<qint32>(m_nTraceColumn, 0, qint32(m_curveSamples.columns.size()) - 1))];
     const CVariable& h = *equ->m_variable[size_t(hor)];
     const CVariable& c = *equ->m_variable[size_t(calculated)];
     QStringList values;
@@ -243,6 +239,9 @@ QString wndGraph::traceReadoutGet() const {
            values.join(tr(" or "));
 }
 
+// The cursor is drawn over the canvas, never into the graph paper's picture: print, copy and
+// export leave it out, as they leave out the focus ring. It shows where the student is looking,
+// and on paper a stray line and label would read as part of the plot.
 void wndGraph::traceOverlayUpdate() {
     CQVP* qvp = qvpGet();
     const qint32 width = qint32(m_curveSamples.columns.size());

@@ -237,7 +237,8 @@ void TestHearing::traceReadsNoValueWhereNothingIsDrawn() {
     m_wnd->traceToggle();
     QTest::keyClick(m_wnd->canvasPlot, Qt::Key_Home);
     QVERIFY(qvp()->mapWndXToUniX(0) < 0);
-    QVERIFY2(m_wnd->traceReadoutGet().endsWith(QStringLiteral("v no value")), qPrintable(m_wnd->traceReadoutGet()));
+    QVERIFY2(m_wnd->traceReadoutGet().endsWith(QStringLiteral("v no value")),
+             qPrintable(m_wnd->traceReadoutGet()));
     // No tone where nothing is drawn.
     QVERIFY(!g_log.last().startsWith(QStringLiteral("played")));
     QTest::keyClick(m_wnd->canvasPlot, Qt::Key_End);
