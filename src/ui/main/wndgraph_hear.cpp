@@ -202,6 +202,8 @@ void wndGraph::traceStep(qint32 column) {
     plotAnnounce(traceReadoutGet());
     const CQVP* qvp = qvpGet();
     if (!qvp || width == 0) return;
+    // A step's tone (or its silence) takes the place of a sweep that plays.
+    m_bListening = false;
     // The point's tone: the first root drawn in view there; a step without one is silent.
     const CurveSample& s = m_curveSamples.columns[size_t(m_nTraceColumn)];
     const CQVRealRect& r = qvp->uniRectGet();
@@ -212,7 +214,7 @@ void wndGraph::traceStep(qint32 column) {
             kw::audioPointMake(s.y[size_t(root)], root, pan, {r.m_fBottom, r.m_fTop, {}}, {}, kStepSeconds));
         return;
     }
-    if (!m_bListening) soundStop();
+    soundStop();
 }
 
 QString wndGraph::traceReadoutGet() const {

@@ -153,6 +153,14 @@ void TestHearing::listenTellsThenPlays() {
     QVERIFY(m_wnd->graphListeningGet());
     QTest::keyClick(canvas, Qt::Key_Escape);
     QVERIFY(!m_wnd->graphListeningGet());
+    // A step of the trace takes the sweep's place; Listen then plays the sweep again.
+    m_wnd->graphListen();
+    m_wnd->traceToggle();
+    QVERIFY(!m_wnd->graphListeningGet());
+    m_wnd->graphListen();
+    QVERIFY(m_wnd->graphListeningGet());
+    m_wnd->traceToggle();
+    QVERIFY(!m_wnd->graphListeningGet());
     // Hiding the graph stops it as well, and Listen does nothing on a hidden graph.
     m_wnd->graphListen();
     m_wnd->graphToggle();
