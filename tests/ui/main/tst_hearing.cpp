@@ -65,7 +65,6 @@ bool isRed(QRgb c) {
 class TestHearing : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void samplesAreTheDrawnCurve();
@@ -91,8 +90,6 @@ private:
         return false;
     }
 };
-
-void TestHearing::initTestCase() {}
 
 void TestHearing::init() {
     m_wnd = new TestWnd;
