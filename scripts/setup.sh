@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream x11-utils dpkg-dev file lintian
   at-spi2-core python3-pyatspi dbus-x11 imagemagick locales
   texlive-latex-base
+  pulseaudio pulseaudio-utils sox xdotool
 )
 # The fuzz build (scripts/fuzz.sh) needs clang and libFuzzer as well.
 if [[ "${KW_CMAKE_ARGS:-}" == *KW_FUZZ=ON* ]]; then

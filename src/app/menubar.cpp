@@ -332,6 +332,17 @@ void CMenuBarMain::menuGraphCreate() {
     itemShowGrid = itemNew(menuGraph, "itemShowGrid", QStringLiteral("Show &Grid"), Enable::GraphOn,
                            graphCommand(&wndGraph::gridToggle), Check::GridShown);
     menuGraph->addSeparator();
+    // Hearing the graph: no toolbar button, a shortcut each.
+    itemListen =
+        itemNew(menuGraph, "itemListen", QCoreApplication::translate("CMenuBarMain", "&Listen to Graph"),
+                Enable::GraphOn, graphCommand(&wndGraph::graphListen));
+    itemListen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    itemTrace = itemNew(menuGraph, "itemTrace", QCoreApplication::translate("CMenuBarMain", "&Trace"),
+                        Enable::GraphOn, graphCommand(&wndGraph::traceToggle), Check::Tracing);
+    itemTrace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_shortcutItems.push_back(itemListen);
+    m_shortcutItems.push_back(itemTrace);
+    menuGraph->addSeparator();
     itemGraphProperties = itemNew(menuGraph, "itemGraphProperties", QStringLiteral("P&roperties"),
                                   Enable::GraphOn, graphCommand(&wndGraph::dlgGraphPropertiesShow));
 }
@@ -406,6 +417,9 @@ void CMenuBarMain::graphItemsUpdate() {
             break;
         case Check::GridShown:
             rule.action->setChecked(qvp && qvp->gridVisibleGet());
+            break;
+        case Check::Tracing:
+            rule.action->setChecked(m_wnd && m_wnd->traceOnGet());
             break;
         }
     }

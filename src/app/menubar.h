@@ -79,6 +79,8 @@ public:
     QAction* itemShowGraph = nullptr;
     QAction* itemShowAxes = nullptr;
     QAction* itemShowGrid = nullptr;
+    QAction* itemListen = nullptr;
+    QAction* itemTrace = nullptr;
     QAction* itemGraphProperties = nullptr;
     // Help
     QAction* itemEmailQV = nullptr;
@@ -92,7 +94,7 @@ public:
 private:
     // When an item can be chosen, and when it carries its check mark.
     enum class Enable { Always, GraphOn, PaperExists };
-    enum class Check { None, GraphOn, AxesShown, GridShown };
+    enum class Check { None, GraphOn, AxesShown, GridShown, Tracing };
     struct ItemRule {
         QAction* action;
         Enable enable;

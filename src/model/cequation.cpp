@@ -79,6 +79,17 @@ const CEquation::CBranch* CEquation::branchGet(qint32 var) const {
     return nullptr;
 }
 
+qint32 CEquation::curveRootsGet() const {
+    const qint32 calculated = calcIdxGet();
+    const CBranch* b = calculated >= 0 ? branchGet(calculated) : nullptr;
+    return b ? (b->def.calcRoots ? 2 : 1) : 0;
+}
+
+qint32 CEquation::graphHorVarGet() const {
+    const qint32 calculated = calcIdxGet();
+    return calculated >= 0 ? gphToVar(calculated, m_wnd.pmGraphHorListIndexGet()) : -1;
+}
+
 qint32 CEquation::calcIdxGet() const {
     for (size_t i = 0; i < m_variable.size(); ++i)
         if (m_variable[i]->m_rb && m_variable[i]->m_rb->isChecked()) return qint32(i);
@@ -316,6 +327,7 @@ void CEquation::sampleDraw(qint32 column, double x, double y, CTrace& trace, con
         !poleBetween(b, c, plus, trace.x, trace.y, x, y))
         m_wnd.fillSpan(*m_g, column, trace.row, row);
     m_wnd.fillOval(*m_g, column, row);
+    m_wnd.curveSampleAdd(column, x, y, plus);
     trace = {column, row, x, y};
 }
 

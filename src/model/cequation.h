@@ -112,6 +112,11 @@ public:
     // rows
     // Row of the calculated variable (the first radio button that is on), -1 when there is none.
     qint32 calcIdxGet() const;
+    // How many curves graph mode draws for the calculated variable: 2 for a variable with a plus
+    // and a minus root, 1 for any other, 0 when nothing is calculated.
+    qint32 curveRootsGet() const;
+    // The horizontal-axis variable graph mode plots against (-1 when nothing is calculated).
+    qint32 graphHorVarGet() const;
     // The variables the horizontal-axis list offers while `calculated` is calculated, in row
     // order: list position n is element n.
     std::vector<qint32> graphHorListGet(qint32 calculated) const;

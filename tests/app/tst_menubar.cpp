@@ -60,7 +60,7 @@ int visibleWindowsOf(const char* className) {
 const QStringList kGraphOnItems = {"itemPrintGraph",     "itemExportGraph", "itemCopyGraph", "itemBestFit",
                                    "itemZoomIn",         "itemZoomOut",     "itemUp10",      "itemDown10",
                                    "itemLeft10",         "itemRight10",     "itemShowAxes",  "itemShowGrid",
-                                   "itemGraphProperties"};
+                                   "itemGraphProperties", "itemListen",    "itemTrace"};
 // The lab-report items: the tables need the graph, the solution does not.
 const QStringList kGraphOnReportItems = {"itemExportGraphTable", "itemCopyGraphTable"};
 const QStringList kAlwaysReportItems = {"itemCopySolution", "itemCopySolutionLatex"};
@@ -91,6 +91,7 @@ private slots:
     void enablingFollowsTheToolbar();
     void showAxesFromMenuMovesTheToggleOnce();
     void printShortcutOnlyWithGraph();
+    void traceShortcutAndCheckMark();
     void printItemsOpenTheirDialogs();
     void graphCommandsReachTheWindow();
     void editItemsOnFocusedField();
@@ -189,6 +190,8 @@ void TestMenuBar::items_data() {
     row("itemShowGraph", "menuGraph", "Show Grap&h", "");
     row("itemShowAxes", "menuGraph", "Show &Axes", "");
     row("itemShowGrid", "menuGraph", "Show &Grid", "");
+    row("itemListen", "menuGraph", "&Listen to Graph", "Ctrl+L");
+    row("itemTrace", "menuGraph", "&Trace", "Ctrl+T");
     row("itemGraphProperties", "menuGraph", "P&roperties", "");
     row("menuHelp", "menuBarMain", "&Help", "");
     row("itemEmailQV", "menuHelp", "&E-mail Quorvane", "");
@@ -213,8 +216,8 @@ void TestMenuBar::items() {
     const QList<QAction*> siblings =
         parent == "menuBarMain" ? m_bar->actions() : m_bar->findChild<QMenu*>(parent)->actions();
     QVERIFY(siblings.contains(action));
-    QCOMPARE(action->isCheckable(),
-             name == "itemShowGraph" || name == "itemShowAxes" || name == "itemShowGrid");
+    QCOMPARE(action->isCheckable(), name == "itemShowGraph" || name == "itemShowAxes" ||
+                                        name == "itemShowGrid" || name == "itemTrace");
     const QAction::MenuRole role = name == "FileQuit"    ? QAction::QuitRole
                                    : name == "itemAbout" ? QAction::AboutRole
                                                          : QAction::NoRole;
@@ -248,7 +251,8 @@ void TestMenuBar::menuOrder_data() {
     QTest::newRow("Scroll") << "menuScroll"
                             << QStringList{"itemUp10", "itemDown10", "itemLeft10", "itemRight10"};
     QTest::newRow("Graph") << "menuGraph" << QStringList{"itemShowGraph", "-", "itemShowAxes",
-                                                         "itemShowGrid",  "-", "itemGraphProperties"};
+                                                         "itemShowGrid",  "-", "itemListen",
+                                                         "itemTrace",     "-", "itemGraphProperties"};
     QTest::newRow("Help") << "menuHelp"
                           << QStringList{
                                  "itemEmailQV", "itemVisitQV",         "-", "menuProducts", "itemWhatIsQVP",
@@ -489,6 +493,33 @@ void TestMenuBar::printShortcutOnlyWithGraph() {
     printPress();
     QTest::qWait(100);
     QCOMPARE(watch.seenGet(), 1);
+}
+
+// Ctrl+T from a text field starts the trace on the plot and marks the item; again, it ends it.
+// Without the graph it does nothing.
+void TestMenuBar::traceShortcutAndCheckMark() {
+    const auto tracePress = [this] {
+        enteredField()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    };
+    tracePress();
+    QVERIFY(!m_wnd->traceOnGet());
+    graphShow();
+    tracePress();
+    QVERIFY(m_wnd->traceOnGet());
+    QVERIFY(m_wnd->canvasPlot->hasFocus());
+    QVERIFY(stateSeen(m_bar, m_bar->itemTrace).checked);
+    const int column = m_wnd->traceColumnGet();
+    QTest::keyClick(m_wnd->canvasPlot, Qt::Key_Left);
+    QCOMPARE(m_wnd->traceColumnGet(), column - 1);
+    QTest::keyClick(m_wnd->canvasPlot, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!m_wnd->traceOnGet());
+    QVERIFY(!stateSeen(m_bar, m_bar->itemTrace).checked);
+    // Hiding the graph ends a trace.
+    tracePress();
+    QVERIFY(m_wnd->traceOnGet());
+    QVERIFY(itemChoose(m_bar, m_bar->itemShowGraph));
+    QVERIFY(!m_wnd->traceOnGet());
 }
 
 // Print Graph and Page Setup from the File menu bring up their dialogs; Page Setup needs no graph.

@@ -25,7 +25,18 @@ const bool kAccessibleRole = [] {
 CCanvas::CCanvas(QWidget* parent) : QWidget(parent) {}
 
 QString CCanvas::accessibleDescriptionGet() const {
+    if (!m_strAnnouncing.isEmpty()) return m_strAnnouncing;
     return m_descriptionSource ? m_descriptionSource() : QString();
+}
+
+void CCanvas::accessibleAnnounce(const QString& text) {
+    ++m_nAnnouncements;
+    m_strAnnouncementLast = text;
+    // Screen readers speak a new description of the focused object, read while it is sent.
+    m_strAnnouncing = text;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+    m_strAnnouncing.clear();
 }
 
 void CCanvas::accessibleDescriptionChangedNotify() {
@@ -57,6 +68,20 @@ void CCanvas::screenChanged() {
                !shown.isNull() && !qFuzzyCompare(shown.devicePixelRatio(), ratio)) {
         emit screenRatioChanged();
     }
+}
+
+QRect CCanvas::overlayLineRectGet() const {
+    return m_nOverlayLineX >= 0 ? QRect(m_nOverlayLineX, 0, 1, height()) : QRect();
+}
+
+void CCanvas::overlaySet(int lineX, const QColor& clr, const QImage& overlay, QPoint at) {
+    QRegion dirty = QRegion(overlayLineRectGet()) | overlayRectGet();
+    m_nOverlayLineX = lineX;
+    m_clrOverlayLine = clr;
+    m_picOverlay = overlay;
+    m_ptOverlay = at;
+    dirty |= QRegion(overlayLineRectGet()) | overlayRectGet();
+    update(dirty);
 }
 
 void CCanvas::pictureSourceSet(PictureSource source, const QRegion& changed) {
@@ -106,6 +131,8 @@ void CCanvas::paintEvent(QPaintEvent* event) {
     }
     const int w = width();
     const int h = height();
+    if (m_nOverlayLineX >= 0) g.fillRect(overlayLineRectGet(), m_clrOverlayLine);
+    if (!m_picOverlay.isNull()) g.drawImage(m_ptOverlay, m_picOverlay);
     if (m_bFocusRing && hasFocus()) {
         const QColor ring = palette().color(QPalette::Highlight);
         g.fillRect(0, 0, w, 2, ring);

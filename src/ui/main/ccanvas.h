@@ -25,6 +25,11 @@ public:
     // the paints are, for the window's at most once per redraw to be checked.
     void accessibleDescriptionChangedNotify();
     int descriptionNoticeCountGet() const { return m_nDescriptionNotices; }
+    // Tells screen readers text as the canvas's new description, once: for that moment the
+    // canvas describes itself so, and then as before. Counted, with the last text told.
+    void accessibleAnnounce(const QString& text);
+    int announcementCountGet() const { return m_nAnnouncements; }
+    const QString& announcementLastGet() const { return m_strAnnouncementLast; }
 
     // The picture shown; a null picture shows nothing (the canvas background). A picture of the
     // resource store is shown drawn for the canvas's screen, and drawn again when the canvas
@@ -57,6 +62,17 @@ public:
     }
     // The picture as shown, at the canvas's device pixel ratio when it is the store's.
     const QImage& pictureGet() const { return m_source.picture ? m_source.picture() : m_picture; }
+
+    // Over the picture: a one-pixel vertical line in clr at column lineX (none when lineX < 0) and
+    // a small ready picture with its top-left corner at `at` (logical pixels). Painting copies
+    // them as they are; only what they covered and cover now is repainted.
+    void overlaySet(int lineX, const QColor& clr, const QImage& overlay, QPoint at);
+    void overlayClear() { overlaySet(-1, QColor(), QImage(), QPoint()); }
+    // Where the overlay's line and picture are (empty when there is none).
+    QRect overlayLineRectGet() const;
+    QRect overlayRectGet() const {
+        return m_picOverlay.isNull() ? QRect() : QRect(m_ptOverlay, m_picOverlay.size());
+    }
 
     // A one-pixel sunken frame drawn over the picture.
     void frameSunkenSet(bool on) { m_bFrameSunken = on; }
@@ -104,6 +120,10 @@ private:
     bool sourcePaint(QPainter& g, const QRegion& region);
 
     QImage m_picture;
+    int m_nOverlayLineX = -1;
+    QColor m_clrOverlayLine;
+    QImage m_picOverlay;
+    QPoint m_ptOverlay;
     // The store's picture behind m_picture, kept to draw it for another screen; null for a
     // picture made by the program (the plot), which its owner keeps at the right ratio itself.
     QImage m_pictureStored;
@@ -112,5 +132,9 @@ private:
     bool m_bFocusRing = false;
     int m_nPaintCount = 0;
     int m_nDescriptionNotices = 0;
+    int m_nAnnouncements = 0;
+    QString m_strAnnouncementLast;
+    // The text being told (accessibleAnnounce), empty otherwise.
+    QString m_strAnnouncing;
     std::function<QString()> m_descriptionSource;
 };

@@ -9,9 +9,16 @@
 #include <memory>
 #include <vector>
 
+namespace kw {
+class AudioPlayer;
+struct AudioSound;
+} // namespace kw
+
 class CCanvas;
 class CEquation;
 struct CCurveTable;
+class QMessageBox;
+class QShortcut;
 class CTopic;
 class QComboBox;
 class QKeyEvent;
@@ -205,6 +212,49 @@ public:
     // What dragging the equation picture out carries: the picture, null when there is none.
     QMimeData* canvasEquationDragDataGet() const;
 
+    // The curve the last redraw drew: one sample per pixel column of the canvas, from column 0,
+    // with the column's world x and the value of each root there (y[1] only for a two-root
+    // concept, roots = 2). A value is NaN where no dot is drawn in that column: a skipped divisor,
+    // the root of a negative, a result that is not a number. A drawn value may lie outside the
+    // view (a dot kept just off the picture's edge).
+    struct CurveSample {
+        double x = 0;
+        std::array<double, 2> y{};
+    };
+    struct CurveSamples {
+        std::vector<CurveSample> columns;
+        qint32 roots = 0;
+    };
+    const CurveSamples& curveSamplesGet() const { return m_curveSamples; }
+    void curveSampleAdd(qint32 column, double x, double y, bool plus) override;
+
+    // hearing the graph (Graph menu and the plot's keys)
+    //
+    // graphListen: plays the curve in view as sound, after telling a screen reader what is
+    // coming (the plot's description); while it plays, it stops it. traceToggle: a cursor on the
+    // plot that the keys move column by column, the point's coordinates drawn beside it, spoken
+    // and heard. Escape stops both.
+    void graphListen();
+    bool graphListeningGet() const;
+    void traceToggle();
+    bool traceOnGet() const { return m_bTracing; }
+    qint32 traceColumnGet() const { return m_nTraceColumn; }
+    // What the trace says of its column: "xf 4 m, d 5 m", "no value" for a root not drawn there.
+    QString traceReadoutGet() const;
+    // The sound of the curve in view, as Listen plays it.
+    kw::AudioSound graphSoundGet() const;
+    // Tells a screen reader text, once.
+    void plotAnnounce(const QString& text);
+    static QString soundMissingMessageGet();
+    // Plays a sound, replacing whatever plays; false when there is no sound output. Tests put
+    // their own in.
+    virtual bool soundPlay(const kw::AudioSound& sound);
+    virtual void soundStop();
+    virtual bool soundPlayingGet() const;
+    // Tells the user something without waiting for an answer (a message box that does not
+    // block the window). Tests put their own in.
+    virtual void noticeShow(const QString& text);
+
     // What a screen reader says of the plot: both axis labels, the visible range of each axis and
     // the marked solutions. Made when asked, from the last redraw.
     QString canvasPlotDescriptionGet() const;
@@ -272,8 +322,27 @@ private:
     DotTarget m_dotTarget;
     // The points the last redraw marked (the solutions), for the plot's description.
     std::vector<CQVRealPoint> m_ptMarked;
+    // The curve of the last redraw (curveSamplesGet).
+    CurveSamples m_curveSamples;
+    // Hearing the graph: the trace and its column, Listen's sweep playing, the player (made on
+    // the first sound), Escape while either is on, the last notice shown.
+    bool m_bTracing = false;
+    qint32 m_nTraceColumn = 0;
+    bool m_bListening = false;
+    kw::AudioPlayer* m_player = nullptr;
+    QShortcut* m_scEscape = nullptr;
+    QPointer<QMessageBox> m_msgNotice;
+    // Trace keys on the focused plot; false for keys the trace leaves alone.
+    bool traceKeyDown(QKeyEvent* event);
+    void traceStep(qint32 column);
+    // The cursor drawn over the canvas for the trace's column (cleared without the trace).
+    void traceOverlayUpdate();
+    void hearingStop();
+    void escapeShortcutUpdate();
     bool m_bPlotPass = false;
     void dotTargetOpen(CQVP& qvp);
+    // Every column of the canvas without a sample, before a pass of the plot.
+    void curveSamplesReset(const CQVP& qvp);
     // The plot of a pass handed to its canvas, drawn by the window's own pass at another ratio
     // than 1 (atRatio).
     void plotPresent(CQVP& qvp, bool atRatio);

@@ -84,6 +84,8 @@ wndGraph::Command wndGraph::plotKeyCommandGet(const QKeyEvent& event) {
         return &wndGraph::zoomIn;
     case Qt::Key_Minus:
         return &wndGraph::zoomOut;
+    case Qt::Key_L:
+        return &wndGraph::graphListen;
     default:
         return nullptr;
     }

@@ -52,6 +52,8 @@ void wndGraph::canvasPlot_LostFocus() {
 // keys
 
 void wndGraph::canvasPlot_KeyDown(QKeyEvent* event) {
+    // While tracing, the arrows and the page keys move the trace's cursor.
+    if (traceKeyDown(event)) return;
     if (const Command command = plotKeyCommandGet(*event)) {
         (this->*command)();
         event->accept();

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -135,6 +136,8 @@ void wndGraph::draw(bool present) {
         qvp->surfaceEnd();
     }
     canvasPlot->accessibleDescriptionChangedNotify();
+    // The trace's cursor follows the curve drawn anew.
+    if (m_bTracing) traceOverlayUpdate();
 }
 
 bool wndGraph::plotShownAtRatio(const CQVP& qvp) const {
@@ -239,11 +242,29 @@ void wndGraph::plotRender(CQVP& qvp) {
     qvp.drawPre();
     dotTargetOpen(qvp);
     m_ptMarked.clear();
+    curveSamplesReset(qvp);
     m_bPlotPass = true;
     if (CEquation* equ = equationCurrentGet()) equ->calc(false);
     m_bPlotPass = false;
     m_dotTarget = DotTarget();
     qvp.drawPost();
+}
+
+void wndGraph::curveSamplesReset(const CQVP& qvp) {
+    const qint32 width = std::max(qvp.canvasSizeGet().width(), 0);
+    const CEquation* equ = equationCurrentGet();
+    m_curveSamples.roots = equ ? equ->curveRootsGet() : 0;
+    m_curveSamples.columns.resize(size_t(width));
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    for (qint32 i = 0; i < width; ++i)
+        m_curveSamples.columns[size_t(i)] = {qvp.mapWndXToUniX(i), {none, none}};
+}
+
+void wndGraph::curveSampleAdd(qint32 column, double x, double y, bool plus) {
+    if (!m_bPlotPass || column < 0 || size_t(column) >= m_curveSamples.columns.size()) return;
+    CurveSample& s = m_curveSamples.columns[size_t(column)];
+    s.x = x;
+    s.y[plus ? 0 : 1] = y;
 }
 
 void wndGraph::dotTargetOpen(CQVP& qvp) {
@@ -418,6 +439,8 @@ void wndGraph::graphToggle() {
         wndHeightSet(m_nHeightWithGraphLast);
     } else {
         m_bGraphVisible = false;
+        // Listening and tracing go with the graph.
+        hearingStop();
         // The dialog goes with the graph it edits.
         if (m_bGraphPaperPropertiesVisible) dlgGraphPropertiesClose();
         // The window cannot be made lower than its minimum: lower the minimum first.
