@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/language.h"
 #include "kwconfig.h"
 
 #include <QIcon>
@@ -16,6 +17,8 @@ QString App::updateCheckAddressGet() {
 }
 
 void App::open() {
+    // The desktop's language and number style, before any text is made.
+    kw::languageInstall(QLocale::system());
     m_strAppTitle = appTitleGet();
     m_strAppSubtitle = QStringLiteral("An Interactive Graphing Calculator");
     m_strAppReleaseDate = QStringLiteral("22-May-2006");

@@ -27,7 +27,7 @@ QString rangeSpoken(double value) {
 }
 
 QString pointSpoken(const CQVRealPoint& p) {
-    return QLatin1Char('(') + kw::Str(p.m_fX) + QLatin1String(", ") + kw::Str(p.m_fY) + QLatin1Char(')');
+    return QLatin1Char('(') + kw::Str(p.m_fX) + kw::coordinateSeparator() + kw::Str(p.m_fY) + QLatin1Char(')');
 }
 
 // "Solution at (9, 3)", "Solutions at (1, 2) and (-3, 4)".
