@@ -65,7 +65,7 @@ void wndSplash::wndLayout() {
     canvasIcon->move(iconLeft, 20);
     canvasTitle->setGeometry(20, canvasIcon->y() + canvasIcon->height(), titleWidth, 62);
     lblVersion->setGeometry(20, canvasTitle->y() + canvasTitle->height(), titleWidth, 20);
-    lblVersion->setText(QStringLiteral("Version ") + kw::shortVersionString());
+    lblVersion->setText(tr("Version %1").arg(kw::shortVersionString()));
     accessibleNamesSet();
     setFixedSize(titleWidth + 40, canvasIcon->height() + canvasTitle->height() + lblVersion->height() + 40);
 }
@@ -74,7 +74,7 @@ void wndSplash::accessibleNamesSet() {
     const QString product = QApplication::applicationDisplayName();
     setAccessibleName(product);
     setAccessibleDescription(lblVersion->text());
-    canvasIcon->setAccessibleName(product + QStringLiteral(" artwork"));
+    canvasIcon->setAccessibleName(tr("%1 artwork").arg(product));
     canvasTitle->setAccessibleName(product);
 }
 

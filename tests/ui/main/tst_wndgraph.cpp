@@ -280,7 +280,7 @@ void TestWndGraph::decimalCommaDesktopWritesCommas() {
     conceptChoose(kTopic3, kWeight);
     radioClick(row(kTopic3, kWeight, 2)->m_rb);
     QCOMPARE(row(kTopic3, kWeight, 0)->m_edit->text(), QStringLiteral("9,8"));
-    for (const QString typed : {QStringLiteral("2,5"), QStringLiteral("2.5")}) {
+    for (const QString& typed : {QStringLiteral("2,5"), QStringLiteral("2.5")}) {
         typeInto(row(kTopic3, kWeight, 1)->m_edit, typed);
         QCOMPARE(row(kTopic3, kWeight, 2)->m_edit->text(), QStringLiteral("24,5"));
         QCOMPARE(m_wnd->editEquation->toPlainText(), QStringLiteral("24,5N = 2,5kg * 9,8m/s\u00b2"));
