@@ -1110,6 +1110,11 @@ Leistung wird in Watt (W) gemessen und ist ein Skalar: Sie hat keine Richtung.
         <source>The graph could not be printed.</source>
         <translation>Der Graph konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>every word</source>
+        <extracomment>&quot;every word&quot; capitalises each word of a variable&apos;s name in pop-ups and axis labels; &quot;first word&quot; only the first</extracomment>
+        <translation>first word</translation>
+    </message>
 </context>
 <context>
     <name>wndGraphPaperProperties</name>
@@ -1199,7 +1204,7 @@ Leistung wird in Watt (W) gemessen und ist ein Skalar: Sie hat keine Richtung.
     </message>
     <message>
         <source>T&amp;hickness:</source>
-        <translation>Stär&amp;ke:</translation>
+        <translation>Linienstär&amp;ke:</translation>
     </message>
     <message>
         <source>Spa&amp;cing:</source>

@@ -420,7 +420,7 @@ Como toda fuerza, el peso se mide en newtons (N).</translation>
     </message>
     <message>
         <source>Acceleration due to gravity (g):</source>
-        <translation>Aceleración de la gravedad (g):</translation>
+        <translation>Acel. de la gravedad (g):</translation>
     </message>
     <message>
         <source>&amp;Weight (w):</source>
@@ -1110,6 +1110,11 @@ La potencia se mide en vatios (W) y es un escalar: no tiene dirección.
         <source>The graph could not be printed.</source>
         <translation>No se pudo imprimir la gráfica.</translation>
     </message>
+    <message>
+        <source>every word</source>
+        <extracomment>&quot;every word&quot; capitalises each word of a variable&apos;s name in pop-ups and axis labels; &quot;first word&quot; only the first</extracomment>
+        <translation>first word</translation>
+    </message>
 </context>
 <context>
     <name>wndGraphPaperProperties</name>
@@ -1203,7 +1208,7 @@ La potencia se mide en vatios (W) y es un escalar: no tiene dirección.
     </message>
     <message>
         <source>Spa&amp;cing:</source>
-        <translation>Es&amp;paciado:</translation>
+        <translation>&amp;Paso:</translation>
     </message>
     <message>
         <source>Grid color</source>

@@ -12,6 +12,9 @@
 #include "ui/main/wndgraph.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +52,54 @@ CEquation* conceptChoose(wndGraph* wnd, const QString& topic, const QString& tit
 
 CMenuBarMain* barOf(wndGraph* wnd) {
     return qobject_cast<CMenuBarMain*>(wnd->menuBar());
+}
+
+// A caption as it is drawn: without its access-key marker.
+QString drawn(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// What a user cannot read whole in a window: a label, button, check box, group title or
+// pop-up choice wider than its room, or two visible controls of one parent that overlap.
+QStringList clippedIn(QWidget* window) {
+    QStringList faults;
+    QList<QWidget*> controls;
+    const auto tooNarrow = [&](QWidget* w, const QString& text, int need, int room) {
+        if (need > room)
+            faults << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(w->objectName(), text).arg(need).arg(room);
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->isWindow()) continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (!label->wordWrap() && !label->text().isEmpty())
+                tooNarrow(w, label->text(), fm.horizontalAdvance(drawn(label->text())), label->contentsRect().width());
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            tooNarrow(w, box->text(), box->sizeHint().width(), box->width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (!button->text().isEmpty())
+                tooNarrow(w, button->text(), fm.horizontalAdvance(drawn(button->text())) + 6, button->width());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            tooNarrow(w, group->title(), fm.horizontalAdvance(group->title()), group->width());
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // The closed pop-up shows its choice beside the arrow, which takes about 20 pixels.
+            for (int i = 0; i < combo->count(); ++i)
+                tooNarrow(w, combo->itemText(i), fm.horizontalAdvance(combo->itemText(i)) + 20, combo->width());
+        }
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QLineEdit*>(w))
+            controls << w;
+    }
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j) {
+            QWidget* a = controls[i];
+            QWidget* b = controls[j];
+            // Bevel buttons side by side share their edge.
+            const QRect both = a->geometry().intersected(b->geometry());
+            if (a->parentWidget() == b->parentWidget() && both.width() > 1 && both.height() > 1)
+                faults << QStringLiteral("%1 overlaps %2").arg(a->objectName(), b->objectName());
+        }
+    return faults;
 }
 
 } // namespace
@@ -150,6 +201,39 @@ private slots:
         QVERIFY(itemChoose(barOf(wnd), itemFind(barOf(wnd), QStringLiteral("itemGraphProperties"))));
         QTRY_VERIFY(wndGraphPaperProperties::instanceGet());
         QCOMPARE(wndGraphPaperProperties::instanceGet()->windowTitle(), QStringLiteral("Propiedades de la gráfica"));
+    }
+
+    // Every concept's rows, the window and Graph Properties hold their texts whole in every
+    // language: a translation too long for its place is a fault of the translation.
+    void nothingClipped_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("Spanish") << "es_ES";
+    }
+    void nothingClipped() {
+        QFETCH(QString, locale);
+        kw::languageInstall(QLocale(locale));
+        wndGraph* wnd = mainWindowOpen();
+        QVERIFY(QTest::qWaitForWindowExposed(wnd));
+        QTest::mouseClick(wnd->bbShowGraph, Qt::LeftButton);
+        QStringList faults;
+        for (int t = 0; t < wnd->pmList(1)->count(); ++t) {
+            wnd->pmList(1)->setCurrentIndex(t);
+            for (int c = 0; c < wnd->pmList(2)->count(); ++c) {
+                wnd->pmList(2)->setCurrentIndex(c);
+                for (const QString& fault : clippedIn(wnd))
+                    if (!faults.contains(fault)) faults << fault;
+            }
+        }
+        QVERIFY(itemChoose(barOf(wnd), itemFind(barOf(wnd), QStringLiteral("itemGraphProperties"))));
+        QTRY_VERIFY(wndGraphPaperProperties::instanceGet());
+        faults << clippedIn(wndGraphPaperProperties::instanceGet());
+        if (locale == QLatin1String("en_US"))
+            QEXPECT_FAIL("English", "the English title of universal gravitation and \"Acceleration Due To Gravity "
+                                    "(g)\" are a few pixels wider than the pop-ups the window's layout gives them",
+                         Continue);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // A German subtitle keeps its nouns' capitals in the credits.

@@ -66,8 +66,32 @@ const QImage* wndAboutCanvas::pictureShownGet() const {
     return m_picShown.isNull() ? m_pic : &m_picShown;
 }
 
+void wndAboutCanvas::subtitleSet(const QString& subtitle) {
+    // The subtitle the title artwork itself shows (tools/render-artwork.mjs).
+    m_strSubtitle = subtitle == QLatin1String("An Interactive Graphing Calculator") ? QString() : subtitle;
+    pictureShownUpdate();
+    update();
+}
+
 void wndAboutCanvas::pictureShownUpdate() {
     m_picShown = m_pic && kw::pictureIsStored(*m_pic) ? kw::pictureAtRatio(*m_pic, devicePixelRatioF()) : QImage();
+    if (m_strSubtitle.isEmpty() || !m_pic || m_pic->isNull()) return;
+    if (m_picShown.isNull()) m_picShown = m_pic->copy();
+    // The artwork's band under the word mark, from y 42 of its 62, written over in its colour
+    // and size, narrowed to the width when the text is longer.
+    const QSizeF size = m_picShown.deviceIndependentSize();
+    QPainter g(&m_picShown);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.fillRect(QRectF(0, 42, size.width(), size.height() - 42), Qt::white);
+    QFont font(QStringLiteral("Fira Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(14);
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(m_strSubtitle) > size.width() - 8)
+        font.setPixelSize(font.pixelSize() - 1);
+    g.setFont(font);
+    g.setPen(QColor(0x4f6785));
+    const qreal width = QFontMetricsF(font).horizontalAdvance(m_strSubtitle);
+    g.drawText(QPointF((size.width() - width) / 2, 56), m_strSubtitle);
 }
 
 bool wndAboutCanvas::event(QEvent* event) {
@@ -130,6 +154,7 @@ wndAbout::wndAbout(QWidget* over)
     canvasIcon->setObjectName(QStringLiteral("canvasIcon"));
     canvasTitle = new wndAboutCanvas(this, res::apptitle());
     canvasTitle->setObjectName(QStringLiteral("canvasTitle"));
+    if (const CQVPApp* app = CQVPApp::instance()) canvasTitle->subtitleSet(app->m_strAppSubtitle);
     canvasCredits = new wndAboutCanvas(this, &m_picCredits);
     canvasCredits->setObjectName(QStringLiteral("canvasCredits"));
     canvasQV = new wndAboutCanvas(this, res::qvstat());

@@ -1,5 +1,6 @@
 #include "ui/dialogs/wndsplash.h"
 
+#include "graphpaper/cqvpapp.h"
 #include "model/resources.h"
 #include "platform/accessible.h"
 #include "platform/appcontrol.h"
@@ -44,7 +45,9 @@ wndSplash::~wndSplash() = default;
 void wndSplash::ctrlsCreate() {
     canvasIcon = new wndAboutCanvas(this, res::about());
     canvasIcon->setObjectName(QStringLiteral("canvasIcon"));
-    canvasTitle = new wndAboutCanvas(this, res::apptitle());
+    auto* title = new wndAboutCanvas(this, res::apptitle());
+    if (const CQVPApp* app = CQVPApp::instance()) title->subtitleSet(app->m_strAppSubtitle);
+    canvasTitle = title;
     canvasTitle->setObjectName(QStringLiteral("canvasTitle"));
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
