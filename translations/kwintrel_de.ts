@@ -1056,7 +1056,7 @@ Leistung wird in Watt (W) gemessen und ist ein Skalar: Sie hat keine Richtung.
     <message>
         <source>%1 against %2. Horizontal %3 to %4, vertical %5 to %6. %7</source>
         <extracomment>The plot as a screen reader says it: vertical against horizontal axis label, the ranges, the solutions</extracomment>
-        <translation>%1 gegen %2. Horizontal %3 bis %4, vertikal %5 bis %6. %7</translation>
+        <translation>%1 über %2. Horizontal %3 bis %4, vertikal %5 bis %6. %7</translation>
     </message>
     <message>
         <source>Topi&amp;c:</source>
