@@ -181,6 +181,97 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>QPA plugin (xcb, wayland, offscreen, ...) and its options.</source>
+        <translation>QPA-Plugin (xcb, wayland, offscreen, ...) und seine Optionen.</translation>
+    </message>
+    <message>
+        <source>Path to the platform plugins.</source>
+        <translation>Pfad zu den Plattform-Plugins.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <translation>Plattform-Design.</translation>
+    </message>
+    <message>
+        <source>Additional plugins to load, can be specified multiple times.</source>
+        <translation>Zusätzlich zu ladende Plugins, kann mehrfach angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Window geometry for the main window, using the X11 syntax, like 100x100+50+50.</source>
+        <translation>Geometrie des Hauptfensters in X11-Syntax, z. B. 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <translation>Standard-Fenstersymbol.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Titel des ersten Fensters.</translation>
+    </message>
+    <message>
+        <source>Sets the application&apos;s layout direction to right to left.</source>
+        <translation>Setzt die Layoutrichtung der Anwendung auf rechts nach links.</translation>
+    </message>
+    <message>
+        <source>Restores the application from an earlier session.</source>
+        <translation>Stellt die Anwendung aus einer früheren Sitzung wieder her.</translation>
+    </message>
+    <message>
+        <source>Widget style (Fusion, Windows, ...).</source>
+        <translation>Widget-Stil (Fusion, Windows, ...).</translation>
+    </message>
+    <message>
+        <source>Style sheet file to apply.</source>
+        <translation>Anzuwendende Stylesheet-Datei.</translation>
+    </message>
+    <message>
+        <source>Prints the number of widgets left at exit.</source>
+        <translation>Gibt beim Beenden die Anzahl der verbliebenen Widgets aus.</translation>
+    </message>
+    <message>
+        <source>X11 display name, overrides $DISPLAY.</source>
+        <translation>X11-Displayname, hat Vorrang vor $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>X11 instance name according to ICCCM 4.1.2.5.</source>
+        <translation>X11-Instanzname gemäß ICCCM 4.1.2.5.</translation>
+    </message>
+    <message>
+        <source>ID of the X11 visual to use.</source>
+        <translation>ID des zu verwendenden X11-Visuals.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowgeometry.</source>
+        <translation>Alias für --qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowicon.</source>
+        <translation>Alias für --qwindowicon.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowtitle.</source>
+        <translation>Alias für --qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>Disable mouse grabbing (useful in debuggers).</source>
+        <translation>Mausfang deaktivieren (nützlich in Debuggern).</translation>
+    </message>
+    <message>
+        <source>Force mouse grabbing (even when running in a debugger).</source>
+        <translation>Mausfang erzwingen (auch bei Ausführung in einem Debugger).</translation>
+    </message>
+    <message>
+        <source>%1 - an interactive formula sheet and graphing calculator for introductory mechanics.</source>
+        <translation>%1 - eine interaktive Formelsammlung und ein Grafikrechner für die Einführung in die Mechanik.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: %2 opens no files.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;: %2 öffnet keine Dateien.</translation>
+    </message>
+</context>
+<context>
     <name>Concept</name>
     <message>
         <source>No Specific Equation</source>

@@ -181,6 +181,97 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>QPA plugin (xcb, wayland, offscreen, ...) and its options.</source>
+        <translation>Plugin QPA (xcb, wayland, offscreen, ...) y sus opciones.</translation>
+    </message>
+    <message>
+        <source>Path to the platform plugins.</source>
+        <translation>Ruta de los plugins de plataforma.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <translation>Tema de la plataforma.</translation>
+    </message>
+    <message>
+        <source>Additional plugins to load, can be specified multiple times.</source>
+        <translation>Plugins adicionales que cargar; puede indicarse varias veces.</translation>
+    </message>
+    <message>
+        <source>Window geometry for the main window, using the X11 syntax, like 100x100+50+50.</source>
+        <translation>Geometría de la ventana principal, con la sintaxis de X11, por ejemplo 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <translation>Icono de ventana predeterminado.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Título de la primera ventana.</translation>
+    </message>
+    <message>
+        <source>Sets the application&apos;s layout direction to right to left.</source>
+        <translation>Establece la dirección de diseño de la aplicación de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>Restores the application from an earlier session.</source>
+        <translation>Restaura la aplicación desde una sesión anterior.</translation>
+    </message>
+    <message>
+        <source>Widget style (Fusion, Windows, ...).</source>
+        <translation>Estilo de los widgets (Fusion, Windows, ...).</translation>
+    </message>
+    <message>
+        <source>Style sheet file to apply.</source>
+        <translation>Archivo de hoja de estilo que aplicar.</translation>
+    </message>
+    <message>
+        <source>Prints the number of widgets left at exit.</source>
+        <translation>Muestra al salir el número de widgets que quedan.</translation>
+    </message>
+    <message>
+        <source>X11 display name, overrides $DISPLAY.</source>
+        <translation>Nombre de la pantalla X11; tiene prioridad sobre $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>X11 instance name according to ICCCM 4.1.2.5.</source>
+        <translation>Nombre de instancia X11 según ICCCM 4.1.2.5.</translation>
+    </message>
+    <message>
+        <source>ID of the X11 visual to use.</source>
+        <translation>ID del visual X11 que se usará.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowgeometry.</source>
+        <translation>Alias de --qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowicon.</source>
+        <translation>Alias de --qwindowicon.</translation>
+    </message>
+    <message>
+        <source>Alias for --qwindowtitle.</source>
+        <translation>Alias de --qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>Disable mouse grabbing (useful in debuggers).</source>
+        <translation>Desactiva la captura del ratón (útil en depuradores).</translation>
+    </message>
+    <message>
+        <source>Force mouse grabbing (even when running in a debugger).</source>
+        <translation>Fuerza la captura del ratón (incluso al ejecutarse en un depurador).</translation>
+    </message>
+    <message>
+        <source>%1 - an interactive formula sheet and graphing calculator for introductory mechanics.</source>
+        <translation>%1 - un formulario interactivo y calculadora gráfica para la introducción a la mecánica.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: %2 opens no files.</source>
+        <translation>Argumento inesperado &apos;%1&apos;: %2 no abre archivos.</translation>
+    </message>
+</context>
+<context>
     <name>Concept</name>
     <message>
         <source>No Specific Equation</source>

@@ -113,7 +113,8 @@ void CQVP::drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight
     CachedFont* font = fontApply(g, m_qvFontAxesValues);
     if (!font) return;
     // The pieces in order; the odd ones are raised exponents (empty when not raised).
-    const QString pieces[5] = {QLatin1Char('(') + tx, rx, kw::coordinateSeparator() + ty, ry, QStringLiteral(")")};
+    const QString pieces[5] = {QLatin1Char('(') + tx, rx, kw::coordinateSeparator() + ty, ry,
+                               QStringLiteral(")")};
     qint32 widths[5];
     qint64 total = 0;
     for (int k = 0; k < 5; ++k)

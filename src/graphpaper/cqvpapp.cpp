@@ -51,8 +51,8 @@ QString CQVPApp::emailLinkGet() const {
 
 QString CQVPApp::mainWindowTitleGet() const {
     //: The main window's title: product, version, maker, web site
-    return tr("%1 %2 by %3 (%4)").arg(m_strAppTitle, kw::shortVersionString(), m_strCompanyLegalName,
-                                      websiteShortNameGet());
+    return tr("%1 %2 by %3 (%4)")
+        .arg(m_strAppTitle, kw::shortVersionString(), m_strCompanyLegalName, websiteShortNameGet());
 }
 
 void CQVPApp::urlWebsite() {

@@ -56,8 +56,8 @@ void CEquation::variableNew(CPicture picture, const QString& name, const QString
 
 void CEquation::variablesDefine(std::initializer_list<CRowDef> rows) {
     for (const CRowDef& r : rows)
-        variableNew(r.picture, QCoreApplication::translate("Concept", r.name), QString::fromUtf8(r.unit), r.horIdx, r.constant,
-                    QString::fromUtf8(r.symbol), r.value);
+        variableNew(r.picture, QCoreApplication::translate("Concept", r.name), QString::fromUtf8(r.unit),
+                    r.horIdx, r.constant, QString::fromUtf8(r.symbol), r.value);
 }
 
 void CEquation::branchesDefine(std::initializer_list<CBranchDef> branches) {

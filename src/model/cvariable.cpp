@@ -86,6 +86,5 @@ void CVariable::ctrlRowSelect(bool calculated) {
     if (m_edit->isReadOnly()) m_edit->setReadOnly(false);
     // An error word cannot be edited back into a number, so the entered field restarts at 0.
     const QString text = m_edit->text();
-    if (isErrorWord(text))
-        m_edit->setText(QStringLiteral("0"));
+    if (isErrorWord(text)) m_edit->setText(QStringLiteral("0"));
 }

@@ -39,7 +39,8 @@ double calcCF(V v) { return v[m] * v[vel] * v[vel] / v[r]; }
 CEquUniformCircularMotion::CEquUniformCircularMotion(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace uniformcircularmotion;
     m_strTitle = QCoreApplication::translate("Concept", "Uniform Circular Motion (r, T, v)");
-    m_strNotes = QCoreApplication::translate("Concept",
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Uniform circular motion is the motion of an object travelling at a constant speed on a circular "
         "path.\n\n"
         "In one revolution the object travels the circumference of the circle, 2πr, where r is the radius "
@@ -71,7 +72,8 @@ CEquUniformCircularMotion::CEquUniformCircularMotion(IConceptWindow& wnd) : CEqu
 CEquCentripetalAcceleration::CEquCentripetalAcceleration(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace centripetalacceleration;
     m_strTitle = QCoreApplication::translate("Concept", "Centripetal Acceleration (a, r, v)");
-    m_strNotes = QCoreApplication::translate("Concept",
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The magnitude of the centripetal acceleration of an object in uniform circular motion is its speed "
         "squared divided by the radius of the circle.\n\n"
         "Its direction always points toward the centre of the circle, so it turns as the object moves "
@@ -80,7 +82,8 @@ CEquCentripetalAcceleration::CEquCentripetalAcceleration(IConceptWindow& wnd) : 
     variablesDefine({
         {"v", QT_TRANSLATE_NOOP("Concept", "Spee&d (v):"), "m/s", res::equ_centripetal_acceleration_v, 0},
         {"r", QT_TRANSLATE_NOOP("Concept", "Radi&us (r)"), "m", res::equ_centripetal_acceleration_r, 1},
-        {"a", QT_TRANSLATE_NOOP("Concept", "Centripetal &acceleration (a):"), "m/s²", res::equ_centripetal_acceleration_a, 1},
+        {"a", QT_TRANSLATE_NOOP("Concept", "Centripetal &acceleration (a):"), "m/s²",
+         res::equ_centripetal_acceleration_a, 1},
     });
     branchesDefine({
         {.var = vel, .calc = calcV, .squareRoot = true, .numEqu = "({v})² = {a} * {r}"},
@@ -100,7 +103,8 @@ CEquCentripetalAcceleration::CEquCentripetalAcceleration(IConceptWindow& wnd) : 
 CEquCentripetalForce::CEquCentripetalForce(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace centripetalforce;
     m_strTitle = QCoreApplication::translate("Concept", "Centripetal Force (F, m, r, v)");
-    m_strNotes = QCoreApplication::translate("Concept",
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The magnitude of the centripetal force on an object in uniform circular motion is its mass times "
         "its speed squared, divided by the radius of the circle.\n\n"
         "The centripetal force always points toward the centre of the circle, so it turns as the object "

@@ -7,7 +7,8 @@ CEquEquationsOfKinematicsInTwoDimensions::CEquEquationsOfKinematicsInTwoDimensio
     : CEquation(wnd) {
     m_strTitle = QCoreApplication::translate("Concept", "Equations of Kinematics in Two Dimensions");
     noSpecificEquationSet();
-    m_strNotes = QCoreApplication::translate("Concept",
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Motion in two dimensions is described by the x and y components of the displacement, the "
         "acceleration and the initial and final velocities. The two directions are treated separately, "
         "and each component carries a sign: positive along the positive axis, negative against it.\n\n"
@@ -18,7 +19,8 @@ CEquEquationsOfKinematicsInTwoDimensions::CEquEquationsOfKinematicsInTwoDimensio
 CEquProjectileMotion::CEquProjectileMotion(IConceptWindow& wnd) : CEquation(wnd) {
     m_strTitle = QCoreApplication::translate("Concept", "Projectile Motion");
     noSpecificEquationSet();
-    m_strNotes = QCoreApplication::translate("Concept",
+    m_strNotes = QCoreApplication::translate(
+                     "Concept",
                      "Projectile motion, the flight of an object thrown or launched through the air, is a "
                      "kind of two-dimensional motion. When air resistance can be neglected, the only "
                      "acceleration acting on the projectile is the acceleration due to gravity (g, about %1 "

@@ -11,11 +11,14 @@ namespace {
 using V = const CValues&;
 constexpr CError kDiv = CError::DivByZero;
 
-const char* const kJouleNote = QT_TRANSLATE_NOOP("Concept", "Work is measured in newton metres (N•m). This unit is called the joule (J), "
-                               "after the English physicist James Prescott Joule (1818-1889).");
-const char* const kWattNote = QT_TRANSLATE_NOOP("Concept", "The unit of power, the joule per second (J/s), is called the watt (W), after "
-                              "the Scottish engineer James Watt (1736-1819).");
-const char* const kHorsepowerNote = QT_TRANSLATE_NOOP("Concept", "Power is also measured in horsepower: 1 horsepower = 746 watts.");
+const char* const kJouleNote = QT_TRANSLATE_NOOP(
+    "Concept", "Work is measured in newton metres (N•m). This unit is called the joule (J), "
+               "after the English physicist James Prescott Joule (1818-1889).");
+const char* const kWattNote = QT_TRANSLATE_NOOP(
+    "Concept", "The unit of power, the joule per second (J/s), is called the watt (W), after "
+               "the Scottish engineer James Watt (1736-1819).");
+const char* const kHorsepowerNote =
+    QT_TRANSLATE_NOOP("Concept", "Power is also measured in horsepower: 1 horsepower = 746 watts.");
 
 // clang-format off
 namespace work {
@@ -78,13 +81,15 @@ CEquWork::CEquWork(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace work;
     m_strTitle = QCoreApplication::translate("Concept", "Work (d, F, W)");
     m_strNotes =
-        QCoreApplication::translate("Concept",
+        QCoreApplication::translate(
+            "Concept",
             "The work done by a constant force that points along the motion is the magnitude of the "
             "force times the magnitude of the displacement. Work is a scalar: it has no "
             "direction.\n\n"
             "If the object does not move, the force does no work, however large it is.\n\n") +
         QCoreApplication::translate("Concept", kJouleNote) +
-        QCoreApplication::translate("Concept", "\n\nWork is the energy that a force transfers to or from an object as the object "
+        QCoreApplication::translate(
+            "Concept", "\n\nWork is the energy that a force transfers to or from an object as the object "
                        "moves through a displacement.");
     variablesDefine({
         {"F", QT_TRANSLATE_NOOP("Concept", "Fo&rce (F):"), "N", res::equ_work_f, 1},
@@ -110,7 +115,8 @@ CEquWorkTheta::CEquWorkTheta(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace worktheta;
     m_strTitle = QCoreApplication::translate("Concept", "Work (d, F, theta, W)");
     m_strNotes =
-        QCoreApplication::translate("Concept",
+        QCoreApplication::translate(
+            "Concept",
             "When the force points at an angle theta to the motion, the work it does is the magnitude "
             "of the force times the magnitude of the displacement times the cosine of the angle, in "
             "radians. Work is a scalar: it has no direction.\n\n"
@@ -118,7 +124,8 @@ CEquWorkTheta::CEquWorkTheta(IConceptWindow& wnd) : CEquation(wnd) {
             "same way as the displacement, negative when it points the opposite way, and zero when "
             "the object does not move.\n\n") +
         QCoreApplication::translate("Concept", kJouleNote) +
-        QCoreApplication::translate("Concept", "\n\nWork is the energy that a force transfers to or from an object as the object "
+        QCoreApplication::translate(
+            "Concept", "\n\nWork is the energy that a force transfers to or from an object as the object "
                        "moves through a displacement.");
     variablesDefine({
         {"F", QT_TRANSLATE_NOOP("Concept", "Fo&rce (F):"), "N", res::equ_worktheta_f, 2},
@@ -149,7 +156,8 @@ CEquWorkTheta::CEquWorkTheta(IConceptWindow& wnd) : CEquation(wnd) {
 CEquKineticEnergy::CEquKineticEnergy(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace kineticenergy;
     m_strTitle = QCoreApplication::translate("Concept", "Kinetic Energy (KE, m, v)");
-    m_strNotes = QCoreApplication::translate("Concept",
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The kinetic energy of an object is one half of its mass times the square of its velocity. Kinetic "
         "energy is a scalar: it has no direction.\n\n"
         "Like work, kinetic energy is measured in joules (J).\n\n"
@@ -179,15 +187,18 @@ CEquKineticEnergy::CEquKineticEnergy(IConceptWindow& wnd) : CEquation(wnd) {
 CEquWorkEnergyTheorem::CEquWorkEnergyTheorem(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace workenergytheorem;
     m_strTitle = QCoreApplication::translate("Concept", "Work-Energy Theorem (KEf, KEi, W)");
-    m_strNotes = QCoreApplication::translate("Concept",
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The work done by the net force on an object equals the change of its kinetic energy: the final "
         "kinetic energy minus the initial kinetic energy.\n\n"
         "Strictly, the theorem applies to a single particle, or to an object that moves like one.\n\n"
         "When several forces act on an object, the theorem concerns the work of the net force, the vector "
         "sum of all of them, not the work of any single force.");
     variablesDefine({
-        {"KEi", QT_TRANSLATE_NOOP("Concept", "&Initial kinetic energy (KEi):"), "J", res::equ_workenergy_kei, 1},
-        {"KEf", QT_TRANSLATE_NOOP("Concept", "Fina&l kinetic energy (KEf):"), "J", res::equ_workenergy_kef, 1},
+        {"KEi", QT_TRANSLATE_NOOP("Concept", "&Initial kinetic energy (KEi):"), "J", res::equ_workenergy_kei,
+         1},
+        {"KEf", QT_TRANSLATE_NOOP("Concept", "Fina&l kinetic energy (KEf):"), "J", res::equ_workenergy_kef,
+         1},
         {"W", QT_TRANSLATE_NOOP("Concept", "&Work (W):"), "J", res::equ_workenergy_w, 1},
     });
     branchesDefine({
@@ -200,15 +211,19 @@ CEquWorkEnergyTheorem::CEquWorkEnergyTheorem(IConceptWindow& wnd) : CEquation(wn
 CEquGravitationalPotentialEnergy::CEquGravitationalPotentialEnergy(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace potentialenergy;
     m_strTitle = QCoreApplication::translate("Concept", "Gravitational Potential Energy (g, h, m, PE)");
-    m_strNotes = QCoreApplication::translate("Concept",
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Gravitational potential energy is the energy an object of mass m has because of its height h above "
         "a zero level, which can be chosen freely, near the earth's surface.\n\n"
         "Like work and kinetic energy, gravitational potential energy is a scalar, measured in joules (J).");
     variablesDefine({
-        {"g", QT_TRANSLATE_NOOP("Concept", "Acceleration due to gravity (g):"), "m/s²", nullptr, -1, true, kAccelerationDueToGravity},
+        {"g", QT_TRANSLATE_NOOP("Concept", "Acceleration due to gravity (g):"), "m/s²", nullptr, -1, true,
+         kAccelerationDueToGravity},
         {"m", QT_TRANSLATE_NOOP("Concept", "&Mass (m):"), "kg", res::equ_gravitational_potential_energy_m, 2},
-        {"h", QT_TRANSLATE_NOOP("Concept", "He&ight (h):"), "m", res::equ_gravitational_potential_energy_h, 2},
-        {"PE", QT_TRANSLATE_NOOP("Concept", "&Potential energy (PE):"), "J", res::equ_gravitational_potential_energy_pe, 1},
+        {"h", QT_TRANSLATE_NOOP("Concept", "He&ight (h):"), "m", res::equ_gravitational_potential_energy_h,
+         2},
+        {"PE", QT_TRANSLATE_NOOP("Concept", "&Potential energy (PE):"), "J",
+         res::equ_gravitational_potential_energy_pe, 1},
     });
     branchesDefine({
         {.var = m,
@@ -227,9 +242,11 @@ CEquAveragePowerWork::CEquAveragePowerWork(IConceptWindow& wnd) : CEquation(wnd)
     using namespace averagepower;
     m_strTitle = QCoreApplication::translate("Concept", "Average Power (P, t, W)");
     m_strNotes =
-        QCoreApplication::translate("Concept", "Average power is the work done divided by the time needed to do it.\n\n") +
+        QCoreApplication::translate(
+            "Concept", "Average power is the work done divided by the time needed to do it.\n\n") +
         QCoreApplication::translate("Concept", kWattNote) +
-        QCoreApplication::translate("Concept",
+        QCoreApplication::translate(
+            "Concept",
             "\n\nLike work and energy, power is a scalar: it has a magnitude but no direction.\n\n") +
         QCoreApplication::translate("Concept", kHorsepowerNote);
     variablesDefine({
@@ -256,12 +273,14 @@ CEquAveragePowerEnergy::CEquAveragePowerEnergy(IConceptWindow& wnd) : CEquation(
     using namespace averagepower;
     m_strTitle = QCoreApplication::translate("Concept", "Average Power (E, P, t)");
     m_strNotes =
-        QCoreApplication::translate("Concept", "Since work transfers energy, power can equally be expressed with energy instead of "
+        QCoreApplication::translate(
+            "Concept", "Since work transfers energy, power can equally be expressed with energy instead of "
                        "work.\n\n"
                        "Average power is then the change of energy divided by the elapsed time in which it "
                        "happens.\n\n") +
         QCoreApplication::translate("Concept", kWattNote) +
-        QCoreApplication::translate("Concept",
+        QCoreApplication::translate(
+            "Concept",
             "\n\nLike work and energy, power is a scalar: it has a magnitude but no direction.\n\n") +
         QCoreApplication::translate("Concept", kHorsepowerNote);
     variablesDefine({
@@ -288,14 +307,16 @@ CEquAveragePowerVelocity::CEquAveragePowerVelocity(IConceptWindow& wnd) : CEquat
     using namespace averagepowervelocity;
     m_strTitle = QCoreApplication::translate("Concept", "Average Power (F, P, v)");
     m_strNotes =
-        QCoreApplication::translate("Concept", "Average power can also be found as the net force times the velocity of the object it "
+        QCoreApplication::translate(
+            "Concept", "Average power can also be found as the net force times the velocity of the object it "
                        "acts on.\n\n"
                        "This follows from the work equation: dividing the work, force times displacement, by "
                        "the elapsed time turns the displacement into the average velocity.\n\n"
                        "Power is measured in watts (W) and is a scalar: it has no direction.\n\n") +
         QCoreApplication::translate("Concept", kHorsepowerNote);
     variablesDefine({
-        {"Fnet", QT_TRANSLATE_NOOP("Concept", "Net fo&rce (Fnet):"), "N", res::equ_average_powervelocity_f, 1},
+        {"Fnet", QT_TRANSLATE_NOOP("Concept", "Net fo&rce (Fnet):"), "N", res::equ_average_powervelocity_f,
+         1},
         {"v", QT_TRANSLATE_NOOP("Concept", "Vel&ocity (v):"), "m/s", res::equ_average_powervelocity_v, 1},
         {"P", QT_TRANSLATE_NOOP("Concept", "Average &power (P):"), "W", res::equ_average_powervelocity_ap, 0},
     });

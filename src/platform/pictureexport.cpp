@@ -40,7 +40,8 @@ QString suffixOfFilter(const QString& filter) {
 bool pictureDraw(QPaintDevice& device, const PictureSource& source, const QString& what, QString* error) {
     QPainter g;
     if (!g.begin(&device)) {
-        if (error) *error = QCoreApplication::translate("PictureExport", "The %1 could not be started.").arg(what);
+        if (error)
+            *error = QCoreApplication::translate("PictureExport", "The %1 could not be started.").arg(what);
         return false;
     }
     if (source.paint)
@@ -83,7 +84,9 @@ bool svgEncode(const PictureSource& source, QIODevice& out, QString* error) {
         generator.setResolution(image.logicalDpiY());
         generator.setSize(size.toSize());
         generator.setViewBox(QRectF(QPointF(0, 0), size));
-        if (!pictureDraw(generator, source, QCoreApplication::translate("PictureExport", "SVG drawing"), error)) return false;
+        if (!pictureDraw(generator, source, QCoreApplication::translate("PictureExport", "SVG drawing"),
+                         error))
+            return false;
     }
     const QString points = QStringLiteral("<svg width=\"%1pt\" height=\"%2pt\"")
                                .arg(size.width() * 72 / image.logicalDpiX(), 0, 'g', 10)
@@ -170,15 +173,17 @@ bool pictureWrite(const PictureSource& source, QString path, const QString& sele
 bool pictureExport(QWidget* parent, const PictureSource& source, const QString& baseName) {
     const QStringList filters = pictureExportFilters();
     QString selected = filters.value(0);
-    const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("PictureExport", "Export Graph"),
-                                                      baseName + QStringLiteral(".png"),
-                                                      filters.join(QStringLiteral(";;")), &selected);
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("PictureExport", "Export Graph"),
+        baseName + QStringLiteral(".png"), filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty()) return false;
     QString error;
     QString written;
     if (pictureWrite(source, path, selected, &error, &written)) return true;
-    QMessageBox::warning(parent, QCoreApplication::translate("PictureExport", "Export Graph"),
-                         QCoreApplication::translate("PictureExport", "The picture could not be saved to %1: %2").arg(written, error));
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("PictureExport", "Export Graph"),
+        QCoreApplication::translate("PictureExport", "The picture could not be saved to %1: %2")
+            .arg(written, error));
     return false;
 }
 

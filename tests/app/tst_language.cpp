@@ -13,12 +13,12 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QRegularExpression>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -66,25 +66,31 @@ QStringList clippedIn(QWidget* window) {
     QList<QWidget*> controls;
     const auto tooNarrow = [&](QWidget* w, const QString& text, int need, int room) {
         if (need > room)
-            faults << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(w->objectName(), text).arg(need).arg(room);
+            faults << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                          .arg(w->objectName(), text)
+                          .arg(need)
+                          .arg(room);
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || w->isWindow()) continue;
         const QFontMetrics fm = w->fontMetrics();
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (!label->wordWrap() && !label->text().isEmpty())
-                tooNarrow(w, label->text(), fm.horizontalAdvance(drawn(label->text())), label->contentsRect().width());
+                tooNarrow(w, label->text(), fm.horizontalAdvance(drawn(label->text())),
+                          label->contentsRect().width());
         } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
             tooNarrow(w, box->text(), box->sizeHint().width(), box->width());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             if (!button->text().isEmpty())
-                tooNarrow(w, button->text(), fm.horizontalAdvance(drawn(button->text())) + 6, button->width());
+                tooNarrow(w, button->text(), fm.horizontalAdvance(drawn(button->text())) + 6,
+                          button->width());
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             tooNarrow(w, group->title(), fm.horizontalAdvance(group->title()), group->width());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             // The closed pop-up shows its choice beside the arrow, which takes about 20 pixels.
             for (int i = 0; i < combo->count(); ++i)
-                tooNarrow(w, combo->itemText(i), fm.horizontalAdvance(combo->itemText(i)) + 20, combo->width());
+                tooNarrow(w, combo->itemText(i), fm.horizontalAdvance(combo->itemText(i)) + 20,
+                          combo->width());
         }
         if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
             qobject_cast<QLineEdit*>(w))
@@ -121,13 +127,41 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("copy");
-        QTest::newRow("German") << "de_DE" << "de" << "," << "&Datei" << "&Kopieren";
-        QTest::newRow("Austrian German") << "de_AT" << "de" << "," << "&Datei" << "&Kopieren";
-        QTest::newRow("Spanish") << "es_ES" << "es" << "," << "&Archivo" << "&Copiar";
-        QTest::newRow("Mexican Spanish") << "es_MX" << "es" << "." << "&Archivo" << "&Copiar";
-        QTest::newRow("French: no translation") << "fr_FR" << "en" << "," << "&File" << "&Copy";
-        QTest::newRow("English") << "en_US" << "en" << "." << "&File" << "&Copy";
-        QTest::newRow("C") << "C" << "en" << "." << "&File" << "&Copy";
+        QTest::newRow("German") << "de_DE"
+                                << "de"
+                                << ","
+                                << "&Datei"
+                                << "&Kopieren";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "de"
+                                         << ","
+                                         << "&Datei"
+                                         << "&Kopieren";
+        QTest::newRow("Spanish") << "es_ES"
+                                 << "es"
+                                 << ","
+                                 << "&Archivo"
+                                 << "&Copiar";
+        QTest::newRow("Mexican Spanish") << "es_MX"
+                                         << "es"
+                                         << "."
+                                         << "&Archivo"
+                                         << "&Copiar";
+        QTest::newRow("French: no translation") << "fr_FR"
+                                                << "en"
+                                                << ","
+                                                << "&File"
+                                                << "&Copy";
+        QTest::newRow("English") << "en_US"
+                                 << "en"
+                                 << "."
+                                 << "&File"
+                                 << "&Copy";
+        QTest::newRow("C") << "C"
+                           << "en"
+                           << "."
+                           << "&File"
+                           << "&Copy";
     }
     void byLocale() {
         QFETCH(QString, locale);
@@ -192,15 +226,17 @@ private slots:
         QTRY_VERIFY(wndAbout::instanceGet());
         QCOMPARE(wndAbout::instanceGet()->windowTitle(), QStringLiteral("Acerca de Kwintrel"));
         const QStringList credits = wndAbout::instanceGet()->creditsLinesGet();
-        QVERIFY2(credits.contains(QStringLiteral("Versión 1.0.2 en español").replace(QStringLiteral("1.0.2"),
-                                                                                      kw::shortVersionString())),
+        QVERIFY2(credits.contains(QStringLiteral("Versión 1.0.2 en español")
+                                      .replace(QStringLiteral("1.0.2"), kw::shortVersionString())),
                  qPrintable(credits.join('|')));
-        QVERIFY2(credits.contains(QStringLiteral("Todos los derechos reservados")), qPrintable(credits.join('|')));
+        QVERIFY2(credits.contains(QStringLiteral("Todos los derechos reservados")),
+                 qPrintable(credits.join('|')));
 
         QTest::mouseClick(wnd->bbShowGraph, Qt::LeftButton);
         QVERIFY(itemChoose(barOf(wnd), itemFind(barOf(wnd), QStringLiteral("itemGraphProperties"))));
         QTRY_VERIFY(wndGraphPaperProperties::instanceGet());
-        QCOMPARE(wndGraphPaperProperties::instanceGet()->windowTitle(), QStringLiteral("Propiedades de la gráfica"));
+        QCOMPARE(wndGraphPaperProperties::instanceGet()->windowTitle(),
+                 QStringLiteral("Propiedades de la gráfica"));
     }
 
     // Every concept's rows, the window and Graph Properties hold their texts whole in every
@@ -230,8 +266,9 @@ private slots:
         QTRY_VERIFY(wndGraphPaperProperties::instanceGet());
         faults << clippedIn(wndGraphPaperProperties::instanceGet());
         if (locale == QLatin1String("en_US"))
-            QEXPECT_FAIL("English", "the English title of universal gravitation and \"Acceleration Due To Gravity "
-                                    "(g)\" are a few pixels wider than the pop-ups the window's layout gives them",
+            QEXPECT_FAIL("English",
+                         "the English title of universal gravitation and \"Acceleration Due To Gravity "
+                         "(g)\" are a few pixels wider than the pop-ups the window's layout gives them",
                          Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
@@ -254,8 +291,10 @@ private slots:
         QVERIFY(itemChoose(barOf(wnd), itemFind(barOf(wnd), QStringLiteral("itemAbout"))));
         QTRY_VERIFY(wndAbout::instanceGet());
         const QStringList credits = wndAbout::instanceGet()->creditsLinesGet();
-        QVERIFY2(credits.contains(QStringLiteral("ein interaktiver Grafikrechner")), qPrintable(credits.join('|')));
-        QVERIFY2(credits.contains(QStringLiteral("Veröffentlicht am 22. Mai 2006")), qPrintable(credits.join('|')));
+        QVERIFY2(credits.contains(QStringLiteral("ein interaktiver Grafikrechner")),
+                 qPrintable(credits.join('|')));
+        QVERIFY2(credits.contains(QStringLiteral("Veröffentlicht am 22. Mai 2006")),
+                 qPrintable(credits.join('|')));
     }
 };
 

@@ -308,10 +308,14 @@ void TestCqvpNumbers::decimalCommaDesktop_data() {
     QTest::addColumn<int>("digits");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("raised");
-    QTest::newRow("150") << 150.0 << 2 << "1,5x10" << "2";
-    QTest::newRow("-0.042") << -0.042 << 2 << "-4,2x10" << "-2";
-    QTest::newRow("7.5 alone") << 7.5 << 2 << "7,5" << "";
-    QTest::newRow("1 digit: no separator") << 1500.0 << 1 << "2x10" << "3";
+    QTest::newRow("150") << 150.0 << 2 << "1,5x10"
+                         << "2";
+    QTest::newRow("-0.042") << -0.042 << 2 << "-4,2x10"
+                            << "-2";
+    QTest::newRow("7.5 alone") << 7.5 << 2 << "7,5"
+                               << "";
+    QTest::newRow("1 digit: no separator") << 1500.0 << 1 << "2x10"
+                                           << "3";
 }
 
 void TestCqvpNumbers::decimalCommaDesktop() {

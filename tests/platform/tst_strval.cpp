@@ -132,19 +132,32 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("de_DE comma") << "de_DE" << "1,5" << 1.5 << "1,5";
-        QTest::newRow("de_DE point") << "de_DE" << "1.5" << 1.5 << "1,5";
-        QTest::newRow("de_DE point is not grouping") << "de_DE" << "1.234,5" << 1.234 << "1,234";
-        QTest::newRow("de_DE exponent stays e") << "de_DE" << "6,6742e-11" << 6.6742e-11 << "6,6742e-11";
-        QTest::newRow("de_DE comma first") << "de_DE" << ",5" << 0.5 << "0,5";
-        QTest::newRow("de_DE lone comma") << "de_DE" << "," << 0.0 << "0";
-        QTest::newRow("es_ES negative with exponent") << "es_ES" << "-2,5e3" << -2500.0 << "-2500";
-        QTest::newRow("es_ES small") << "es_ES" << "-2,5e-3" << -0.0025 << "-0,0025";
-        QTest::newRow("fr_FR") << "fr_FR" << "9,8" << 9.8 << "9,8";
-        QTest::newRow("en_US comma ends the number") << "en_US" << "1,5" << 1.0 << "1";
-        QTest::newRow("en_US point") << "en_US" << "1.5" << 1.5 << "1.5";
-        QTest::newRow("C point") << "C" << "1.5" << 1.5 << "1.5";
-        QTest::newRow("C comma") << "C" << "2,5e3" << 2.0 << "2";
+        QTest::newRow("de_DE comma") << "de_DE"
+                                     << "1,5" << 1.5 << "1,5";
+        QTest::newRow("de_DE point") << "de_DE"
+                                     << "1.5" << 1.5 << "1,5";
+        QTest::newRow("de_DE point is not grouping") << "de_DE"
+                                                     << "1.234,5" << 1.234 << "1,234";
+        QTest::newRow("de_DE exponent stays e") << "de_DE"
+                                                << "6,6742e-11" << 6.6742e-11 << "6,6742e-11";
+        QTest::newRow("de_DE comma first") << "de_DE"
+                                           << ",5" << 0.5 << "0,5";
+        QTest::newRow("de_DE lone comma") << "de_DE"
+                                          << "," << 0.0 << "0";
+        QTest::newRow("es_ES negative with exponent") << "es_ES"
+                                                      << "-2,5e3" << -2500.0 << "-2500";
+        QTest::newRow("es_ES small") << "es_ES"
+                                     << "-2,5e-3" << -0.0025 << "-0,0025";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "9,8" << 9.8 << "9,8";
+        QTest::newRow("en_US comma ends the number") << "en_US"
+                                                     << "1,5" << 1.0 << "1";
+        QTest::newRow("en_US point") << "en_US"
+                                     << "1.5" << 1.5 << "1.5";
+        QTest::newRow("C point") << "C"
+                                 << "1.5" << 1.5 << "1.5";
+        QTest::newRow("C comma") << "C"
+                                 << "2,5e3" << 2.0 << "2";
     }
     void byLocale() {
         QFETCH(QString, locale);

@@ -240,8 +240,7 @@ void wndGraphPaperProperties::ctrlsCreate() {
     pmAxesValuesDigits = popupNew(gbAxes, "pmAxesValuesDigits",
                                   {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                    QStringLiteral("4"), QStringLiteral("5")});
-    lblAxesValuesDigits =
-        labelNew(gbAxes, "lblAxesValuesDigits", tr("D&igits:"), pmAxesValuesDigits);
+    lblAxesValuesDigits = labelNew(gbAxes, "lblAxesValuesDigits", tr("D&igits:"), pmAxesValuesDigits);
     bbAxesValuesFont = buttonNew(gbAxes, "bbAxesValuesFont", tr("Fo&nt..."));
 
     gbGrid = ctrlNew<QGroupBox>(this, "gbGrid");

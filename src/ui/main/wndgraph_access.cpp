@@ -27,7 +27,8 @@ QString rangeSpoken(double value) {
 }
 
 QString pointSpoken(const CQVRealPoint& p) {
-    return QLatin1Char('(') + kw::Str(p.m_fX) + kw::coordinateSeparator() + kw::Str(p.m_fY) + QLatin1Char(')');
+    return QLatin1Char('(') + kw::Str(p.m_fX) + kw::coordinateSeparator() + kw::Str(p.m_fY) +
+           QLatin1Char(')');
 }
 
 // "Solution at (9, 3).", "Solutions at (1, 2) and (-3, 4).".
@@ -38,7 +39,8 @@ QString solutionsSpoken(const std::vector<CQVRealPoint>& points) {
     for (size_t i = 0; i + 1 < points.size(); ++i)
         first << pointSpoken(points[i]);
     //: %1 is a list of points parted by ", ", %2 the last point
-    return wndGraph::tr("Solutions at %1 and %2.").arg(first.join(QLatin1String(", ")), pointSpoken(points.back()));
+    return wndGraph::tr("Solutions at %1 and %2.")
+        .arg(first.join(QLatin1String(", ")), pointSpoken(points.back()));
 }
 
 } // namespace
@@ -61,8 +63,9 @@ QString wndGraph::canvasPlotDescriptionGet() const {
     //: The plot as a screen reader says it: vertical against horizontal axis label, the ranges, the solutions
     return tr("%1 against %2. Horizontal %3 to %4, vertical %5 to %6. %7")
         .arg(label(qvp->axesLabelVerticalGet(), qvp->axesLabelVerticalDefaultGet()),
-             label(qvp->axesLabelHorizontalGet(), qvp->axesLabelHorizontalDefaultGet()), rangeSpoken(r.m_fLeft),
-             rangeSpoken(r.m_fRight), rangeSpoken(r.m_fBottom), rangeSpoken(r.m_fTop), solutionsSpoken(m_ptMarked));
+             label(qvp->axesLabelHorizontalGet(), qvp->axesLabelHorizontalDefaultGet()),
+             rangeSpoken(r.m_fLeft), rangeSpoken(r.m_fRight), rangeSpoken(r.m_fBottom), rangeSpoken(r.m_fTop),
+             solutionsSpoken(m_ptMarked));
 }
 
 void wndGraph::canvasEquationPictureSet(const QImage* picture) {
