@@ -9,6 +9,7 @@
 #include "platform/versioninfo.h"
 #include "ui/dialogs/wndabout.h"
 #include "ui/dialogs/wndgraphprops.h"
+#include "ui/dialogs/wndupdates.h"
 #include "ui/main/wndgraph.h"
 
 #include <QAction>
@@ -271,6 +272,39 @@ private slots:
                          "(g)\" are a few pixels wider than the pop-ups the window's layout gives them",
                          Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every message of the update window fits its three lines in each language.
+    void updateMessagesFit_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("Spanish") << "es_ES";
+    }
+    void updateMessagesFit() {
+        QFETCH(QString, locale);
+        kw::languageInstall(QLocale(locale));
+        App* app = App::instance();
+        const QString address = app->m_strURLUpdateCheck;
+        const auto restore = qScopeGuard([=] { app->m_strURLUpdateCheck = address; });
+        app->m_strURLUpdateCheck = QStringLiteral("http://127.0.0.1:9/");
+        wndGraph* wnd = mainWindowOpen();
+        QVERIFY(QTest::qWaitForWindowExposed(wnd));
+        QVERIFY(itemChoose(barOf(wnd), itemFind(barOf(wnd), QStringLiteral("itemCheckForUpdates"))));
+        QTRY_VERIFY(wndUpdates::instanceGet());
+        auto* label = wndUpdates::instanceGet()->findChild<QLabel*>(QStringLiteral("lblUpdates"));
+        QVERIFY(label);
+        const QString site = QStringLiteral("www.quorvane.com"), title = app->m_strAppTitle;
+        const QString mail = QStringLiteral("support@quorvane.com");
+        for (const QString& message :
+             {wndUpdates::tr("Checking for updates..."), wndUpdates::tr("Connected to %1").arg(site),
+              wndUpdates::tr("Receiving data from %1").arg(site), wndUpdates::tr("Error downloading from %1").arg(site),
+              wndUpdates::tr("Error accessing %1").arg(site),
+              wndUpdates::tr("A new version of %1 is available.  E-mail %2 for upgrade details.").arg(title, mail),
+              wndUpdates::tr("This is the latest version of %1.").arg(title)}) {
+            label->setText(message);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(message));
+        }
     }
 
     // A German subtitle keeps its nouns' capitals in the credits.
