@@ -20,6 +20,23 @@ import pyatspi
 
 AXES_COLOUR = "4080FF"
 
+# The names a screen reader finds in each of the program's languages (LC_ALL or LANG of the
+# program's run, as scripts/check-accessibility.sh passes them on).
+NAMES = {
+    "en": {"show": "Show Graph", "graph": "Graph", "axes": "Toggle Axes",
+           "against": " against ", "horizontal": ". Horizontal "},
+    "de": {"show": "Zeichnen", "graph": "Graph", "axes": "Achsen ein/aus",
+           "against": " über ", "horizontal": ". Horizontal "},
+    "es": {"show": "Ver gráfica", "graph": "Gráfica", "axes": "Mostrar u ocultar ejes",
+           "against": " frente a ", "horizontal": ". Horizontal: "},
+}
+
+
+def names():
+    import os
+    locale = os.environ.get("LC_ALL") or os.environ.get("LANG") or "C"
+    return NAMES.get(locale.split("_")[0].split(".")[0], NAMES["en"])
+
 
 def fail(message):
     print("FAIL:", message)
@@ -78,16 +95,17 @@ def colour_pixels(path, extents, colour):
 
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else "."
+    name = names()
     app = wait_for("Kwintrel on the accessibility bus", application, 30)
     print("application:", app.name)
     # The splash window comes first; the main window is the one holding Show Graph.
-    show = wait_for("the Show Graph button", lambda: find(app, "Show Graph"))
+    show = wait_for("the Show Graph button", lambda: find(app, name["show"]))
     frame = show
     while frame.getRole() != pyatspi.ROLE_FRAME and frame.parent is not None:
         frame = frame.parent
     print("main window: %s (%s)" % (frame.name, frame.getRoleName()))
 
-    graph = wait_for("the plot", lambda: find(frame, "Graph"))
+    graph = wait_for("the plot", lambda: find(frame, name["graph"]))
     if showing(graph):
         fail("the graph is shown before Show Graph")
     action_do(show, "Toggle")
@@ -101,10 +119,10 @@ def main():
 
     description = graph.description
     print("plot description:", description)
-    head, _, rest = description.partition(" against ")
+    head, _, rest = description.partition(name["against"])
     vertical_label = head
-    horizontal_label = rest.partition(". Horizontal ")[0]
-    if not vertical_label or not horizontal_label or "Horizontal " not in description:
+    horizontal_label = rest.partition(name["horizontal"])[0]
+    if not vertical_label or not horizontal_label or name["horizontal"] not in description:
         fail("the description does not name both axes and their ranges")
 
     extents = graph.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -114,7 +132,7 @@ def main():
     if axes_before == 0:
         fail("no axes on screen before Toggle Axes")
 
-    axes = wait_for("the Toggle Axes button", lambda: find(frame, "Toggle Axes"))
+    axes = wait_for("the Toggle Axes button", lambda: find(frame, name["axes"]))
     action_do(axes, "Toggle")
     time.sleep(0.8)
     shot = screenshot(out_dir, "2-axes-hidden")

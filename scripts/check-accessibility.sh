@@ -5,6 +5,7 @@
 # imagemagick.
 #
 #   scripts/check-accessibility.sh [path/to/kwintrel] [folder for the screenshots]
+#   LC_ALL=de_DE.UTF-8 scripts/check-accessibility.sh     (the same in German; es_ES for Spanish)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="$(realpath "${1:-build/src/kwintrel}")"

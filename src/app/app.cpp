@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/language.h"
 #include "kwconfig.h"
 
 #include <QIcon>
@@ -16,9 +17,12 @@ QString App::updateCheckAddressGet() {
 }
 
 void App::open() {
+    // The desktop's language and number style, before any text is made.
+    kw::languageInstall(QLocale::system());
     m_strAppTitle = appTitleGet();
-    m_strAppSubtitle = QStringLiteral("An Interactive Graphing Calculator");
-    m_strAppReleaseDate = QStringLiteral("22-May-2006");
+    m_strAppSubtitle = tr("An Interactive Graphing Calculator");
+    //: The release date as the About credits write it, in the language's own way
+    m_strAppReleaseDate = tr("22-May-2006");
     m_strAppAuthor = QStringLiteral(KW_AUTHOR);
     m_strURLUpdateCheck = updateCheckAddressGet();
     // The application name is also the window class on X11 (WM_CLASS "kwintrel", "Kwintrel"),

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/app.h"
+#include "app/language.h"
 #include "platform/versioninfo.h"
 
 #include <QCommandLineParser>
@@ -23,27 +24,33 @@ struct QtOption {
 };
 
 constexpr QtOption kQtOptions[] = {
-    {"platform", "platformName[:options]", "QPA plugin (xcb, wayland, offscreen, ...) and its options."},
-    {"platformpluginpath", "path", "Path to the platform plugins."},
-    {"platformtheme", "theme", "Platform theme."},
-    {"plugin", "plugin", "Additional plugins to load, can be specified multiple times."},
+    {"platform", "platformName[:options]",
+     QT_TRANSLATE_NOOP("CommandLine", "QPA plugin (xcb, wayland, offscreen, ...) and its options.")},
+    {"platformpluginpath", "path", QT_TRANSLATE_NOOP("CommandLine", "Path to the platform plugins.")},
+    {"platformtheme", "theme", QT_TRANSLATE_NOOP("CommandLine", "Platform theme.")},
+    {"plugin", "plugin",
+     QT_TRANSLATE_NOOP("CommandLine", "Additional plugins to load, can be specified multiple times.")},
     {"qwindowgeometry", "geometry",
-     "Window geometry for the main window, using the X11 syntax, like 100x100+50+50."},
-    {"qwindowicon", "icon", "Default window icon."},
-    {"qwindowtitle", "title", "Title of the first window."},
-    {"reverse", nullptr, "Sets the application's layout direction to right to left."},
-    {"session", "session", "Restores the application from an earlier session."},
-    {"style", "style", "Widget style (Fusion, Windows, ...)."},
-    {"stylesheet", "stylesheet", "Style sheet file to apply."},
-    {"widgetcount", nullptr, "Prints the number of widgets left at exit."},
-    {"display", "display", "X11 display name, overrides $DISPLAY."},
-    {"name", "name", "X11 instance name according to ICCCM 4.1.2.5."},
-    {"visual", "id", "ID of the X11 visual to use."},
-    {"geometry", "geometry", "Alias for --qwindowgeometry."},
-    {"icon", "icon", "Alias for --qwindowicon."},
-    {"title", "title", "Alias for --qwindowtitle."},
-    {"nograb", nullptr, "Disable mouse grabbing (useful in debuggers)."},
-    {"dograb", nullptr, "Force mouse grabbing (even when running in a debugger)."},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Window geometry for the main window, using the X11 syntax, like 100x100+50+50.")},
+    {"qwindowicon", "icon", QT_TRANSLATE_NOOP("CommandLine", "Default window icon.")},
+    {"qwindowtitle", "title", QT_TRANSLATE_NOOP("CommandLine", "Title of the first window.")},
+    {"reverse", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Sets the application's layout direction to right to left.")},
+    {"session", "session",
+     QT_TRANSLATE_NOOP("CommandLine", "Restores the application from an earlier session.")},
+    {"style", "style", QT_TRANSLATE_NOOP("CommandLine", "Widget style (Fusion, Windows, ...).")},
+    {"stylesheet", "stylesheet", QT_TRANSLATE_NOOP("CommandLine", "Style sheet file to apply.")},
+    {"widgetcount", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Prints the number of widgets left at exit.")},
+    {"display", "display", QT_TRANSLATE_NOOP("CommandLine", "X11 display name, overrides $DISPLAY.")},
+    {"name", "name", QT_TRANSLATE_NOOP("CommandLine", "X11 instance name according to ICCCM 4.1.2.5.")},
+    {"visual", "id", QT_TRANSLATE_NOOP("CommandLine", "ID of the X11 visual to use.")},
+    {"geometry", "geometry", QT_TRANSLATE_NOOP("CommandLine", "Alias for --qwindowgeometry.")},
+    {"icon", "icon", QT_TRANSLATE_NOOP("CommandLine", "Alias for --qwindowicon.")},
+    {"title", "title", QT_TRANSLATE_NOOP("CommandLine", "Alias for --qwindowtitle.")},
+    {"nograb", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Disable mouse grabbing (useful in debuggers).")},
+    {"dograb", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Force mouse grabbing (even when running in a debugger).")},
 };
 
 // The parser of Kwintrel's command line; the Qt options are listed in the help only for --help-all.
@@ -51,13 +58,15 @@ void parserSetUp(QCommandLineParser& parser, bool listQtOptions) {
     // Qt's options are written with one dash ("-platform offscreen"), and so may ours be.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        App::appTitleGet() +
-        QStringLiteral(
-            " - an interactive formula sheet and graphing calculator for introductory mechanics."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "%1 - an interactive formula sheet and graphing calculator for introductory mechanics.")
+            .arg(App::appTitleGet()));
     parser.addHelpOption();
     parser.addVersionOption();
     for (const QtOption& o : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(o.name), QString::fromLatin1(o.description));
+        QCommandLineOption option(QString::fromLatin1(o.name),
+                                  QCoreApplication::translate("CommandLine", o.description));
         if (o.valueName) option.setValueName(QString::fromLatin1(o.valueName));
         if (!listQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -121,9 +130,10 @@ CommandLine commandLineParse(const QStringList& arguments) {
     }
     if (parser.isSet(QStringLiteral("help"))) return printed(parser.helpText());
     if (!parser.positionalArguments().isEmpty())
-        return failure(arguments, parser,
-                       QStringLiteral("Unexpected argument '%1': %2 opens no files.")
-                           .arg(parser.positionalArguments().first(), App::appTitleGet()));
+        return failure(
+            arguments, parser,
+            QCoreApplication::translate("CommandLine", "Unexpected argument '%1': %2 opens no files.")
+                .arg(parser.positionalArguments().first(), App::appTitleGet()));
     // Everything after "--" is positional and refused above, so every "=" left is an option's.
     return {CommandLine::Action::Run, {}, 0, qtArgumentsOf(arguments)};
 }
@@ -148,6 +158,8 @@ std::optional<int> commandLineHandle(int argc, char** argv, QStringList& qtArgum
     // The help names the program as it was called, which Qt takes from an application object;
     // the core one needs no display.
     QCoreApplication core(argc, argv);
+    // In the desktop's language, as the windows would be.
+    languageInstall(QLocale::system());
     const CommandLine line = commandLineParse(core.arguments());
     const QByteArray text = line.text.toLocal8Bit();
     std::fputs(text.constData(), line.action == CommandLine::Action::Fail ? stderr : stdout);

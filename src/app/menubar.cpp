@@ -238,42 +238,42 @@ std::function<void()> CMenuBarMain::graphCommand(void (wndGraph::*command)()) {
 }
 
 void CMenuBarMain::menuFileCreate() {
-    menuFile = menuNew(nullptr, "menuFile", QStringLiteral("&File"));
-    menuExport = menuNew(menuFile, "menuExport", QStringLiteral("&Export"));
-    itemExportGraph = itemNew(menuExport, "itemExportGraph", QStringLiteral("Graph as &Picture..."),
+    menuFile = menuNew(nullptr, "menuFile", tr("&File"));
+    menuExport = menuNew(menuFile, "menuExport", tr("&Export"));
+    itemExportGraph = itemNew(menuExport, "itemExportGraph", tr("Graph as &Picture..."),
                               Enable::GraphOn, graphCommand(&wndGraph::windowExport));
     itemExportGraphTable = itemNew(menuExport, "itemExportGraphTable", tr("Graph as &Table..."),
                                    Enable::GraphOn, graphCommand(&wndGraph::graphTableExport));
     menuFile->addSeparator();
-    itemPageSetup = itemNew(menuFile, "itemPageSetup", QStringLiteral("Page Set&up..."), Enable::Always,
+    itemPageSetup = itemNew(menuFile, "itemPageSetup", tr("Page Set&up..."), Enable::Always,
                             graphCommand(&wndGraph::dlgPageSetup));
-    itemPrintGraph = itemNew(menuFile, "itemPrintGraph", QStringLiteral("&Print Graph..."), Enable::GraphOn,
+    itemPrintGraph = itemNew(menuFile, "itemPrintGraph", tr("&Print Graph..."), Enable::GraphOn,
                              graphCommand(&wndGraph::dlgPrint));
     shortcutsSet(itemPrintGraph, QKeySequence::Print, "Ctrl+P");
     menuFile->addSeparator();
-    FileQuit = itemNew(menuFile, "FileQuit", QStringLiteral("Quit"), Enable::Always, &CMenuBarMain::quitRun);
+    FileQuit = itemNew(menuFile, "FileQuit", tr("Quit"), Enable::Always, &CMenuBarMain::quitRun);
     FileQuit->setMenuRole(QAction::QuitRole);
     shortcutsSet(FileQuit, QKeySequence::Quit, "Ctrl+Q");
     m_shortcutItems = {itemPrintGraph, FileQuit};
 }
 
 void CMenuBarMain::menuEditCreate() {
-    menuEdit = menuNew(nullptr, "menuEdit", QStringLiteral("&Edit"));
+    menuEdit = menuNew(nullptr, "menuEdit", tr("&Edit"));
     EditUndo =
-        editItemNew(menuEdit, "EditUndo", QStringLiteral("&Undo"), QKeySequence::Undo, EditCommand::Undo);
+        editItemNew(menuEdit, "EditUndo", tr("&Undo"), QKeySequence::Undo, EditCommand::Undo);
     menuEdit->addSeparator();
-    EditCut = editItemNew(menuEdit, "EditCut", QStringLiteral("Cu&t"), QKeySequence::Cut, EditCommand::Cut);
+    EditCut = editItemNew(menuEdit, "EditCut", tr("Cu&t"), QKeySequence::Cut, EditCommand::Cut);
     EditCopy =
-        editItemNew(menuEdit, "EditCopy", QStringLiteral("&Copy"), QKeySequence::Copy, EditCommand::Copy);
+        editItemNew(menuEdit, "EditCopy", tr("&Copy"), QKeySequence::Copy, EditCommand::Copy);
     EditPaste =
-        editItemNew(menuEdit, "EditPaste", QStringLiteral("&Paste"), QKeySequence::Paste, EditCommand::Paste);
-    EditClear = editItemNew(menuEdit, "EditClear", QStringLiteral("Clear"), QKeySequence::UnknownKey,
+        editItemNew(menuEdit, "EditPaste", tr("&Paste"), QKeySequence::Paste, EditCommand::Paste);
+    EditClear = editItemNew(menuEdit, "EditClear", tr("Clear"), QKeySequence::UnknownKey,
                             EditCommand::Clear);
     menuEdit->addSeparator();
-    EditSelectAll = editItemNew(menuEdit, "EditSelectAll", QStringLiteral("Select &All"),
+    EditSelectAll = editItemNew(menuEdit, "EditSelectAll", tr("Select &All"),
                                 QKeySequence::SelectAll, EditCommand::SelectAll);
     menuEdit->addSeparator();
-    itemCopyGraph = itemNew(menuEdit, "itemCopyGraph", QStringLiteral("Copy &Graph"), Enable::GraphOn,
+    itemCopyGraph = itemNew(menuEdit, "itemCopyGraph", tr("Copy &Graph"), Enable::GraphOn,
                             graphCommand(&wndGraph::windowCopy));
     // Copy itself is the text fields' (and the focused plot's, which copies the graph with it).
     itemCopyGraph->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -295,22 +295,22 @@ void CMenuBarMain::menuEditCreate() {
 }
 
 void CMenuBarMain::menuViewCreate() {
-    menuView = menuNew(nullptr, "menuView", QStringLiteral("&View"));
-    itemBestFit = itemNew(menuView, "itemBestFit", QStringLiteral("&Best Fit"), Enable::GraphOn,
+    menuView = menuNew(nullptr, "menuView", tr("&View"));
+    itemBestFit = itemNew(menuView, "itemBestFit", tr("&Best Fit"), Enable::GraphOn,
                           graphCommand(&wndGraph::bestFit));
     menuView->addSeparator();
-    menuScroll = menuNew(menuView, "menuScroll", QStringLiteral("&Scroll"));
-    itemUp10 = itemNew(menuScroll, "itemUp10", QStringLiteral("&Up 10%"), Enable::GraphOn,
+    menuScroll = menuNew(menuView, "menuScroll", tr("&Scroll"));
+    itemUp10 = itemNew(menuScroll, "itemUp10", tr("&Up 10%"), Enable::GraphOn,
                        graphCommand(&wndGraph::scrollUp10));
-    itemDown10 = itemNew(menuScroll, "itemDown10", QStringLiteral("&Down 10%"), Enable::GraphOn,
+    itemDown10 = itemNew(menuScroll, "itemDown10", tr("&Down 10%"), Enable::GraphOn,
                          graphCommand(&wndGraph::scrollDown10));
-    itemLeft10 = itemNew(menuScroll, "itemLeft10", QStringLiteral("&Left 10%"), Enable::GraphOn,
+    itemLeft10 = itemNew(menuScroll, "itemLeft10", tr("&Left 10%"), Enable::GraphOn,
                          graphCommand(&wndGraph::scrollLeft10));
-    itemRight10 = itemNew(menuScroll, "itemRight10", QStringLiteral("&Right 10%"), Enable::GraphOn,
+    itemRight10 = itemNew(menuScroll, "itemRight10", tr("&Right 10%"), Enable::GraphOn,
                           graphCommand(&wndGraph::scrollRight10));
-    itemZoomIn = itemNew(menuView, "itemZoomIn", QStringLiteral("Zoom &In"), Enable::GraphOn,
+    itemZoomIn = itemNew(menuView, "itemZoomIn", tr("Zoom &In"), Enable::GraphOn,
                          graphCommand(&wndGraph::zoomIn));
-    itemZoomOut = itemNew(menuView, "itemZoomOut", QStringLiteral("Zoom &Out"), Enable::GraphOn,
+    itemZoomOut = itemNew(menuView, "itemZoomOut", tr("Zoom &Out"), Enable::GraphOn,
                           graphCommand(&wndGraph::zoomOut));
     shortcutsSet(itemZoomIn, QKeySequence::ZoomIn, "Ctrl++");
     // Ctrl++ needs Shift on many keyboards; Ctrl+= is the same key without it.
@@ -323,27 +323,27 @@ void CMenuBarMain::menuViewCreate() {
 }
 
 void CMenuBarMain::menuGraphCreate() {
-    menuGraph = menuNew(nullptr, "menuGraph", QStringLiteral("&Graph"));
-    itemShowGraph = itemNew(menuGraph, "itemShowGraph", QStringLiteral("Show Grap&h"), Enable::PaperExists,
+    menuGraph = menuNew(nullptr, "menuGraph", tr("&Graph"));
+    itemShowGraph = itemNew(menuGraph, "itemShowGraph", tr("Show Grap&h"), Enable::PaperExists,
                             graphCommand(&wndGraph::graphToggle), Check::GraphOn);
     menuGraph->addSeparator();
-    itemShowAxes = itemNew(menuGraph, "itemShowAxes", QStringLiteral("Show &Axes"), Enable::GraphOn,
+    itemShowAxes = itemNew(menuGraph, "itemShowAxes", tr("Show &Axes"), Enable::GraphOn,
                            graphCommand(&wndGraph::axesToggle), Check::AxesShown);
-    itemShowGrid = itemNew(menuGraph, "itemShowGrid", QStringLiteral("Show &Grid"), Enable::GraphOn,
+    itemShowGrid = itemNew(menuGraph, "itemShowGrid", tr("Show &Grid"), Enable::GraphOn,
                            graphCommand(&wndGraph::gridToggle), Check::GridShown);
     menuGraph->addSeparator();
     // Hearing the graph: no toolbar button, a shortcut each.
     itemListen =
-        itemNew(menuGraph, "itemListen", QCoreApplication::translate("CMenuBarMain", "&Listen to Graph"),
+        itemNew(menuGraph, "itemListen", tr("&Listen to Graph"),
                 Enable::GraphOn, graphCommand(&wndGraph::graphListen));
     itemListen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    itemTrace = itemNew(menuGraph, "itemTrace", QCoreApplication::translate("CMenuBarMain", "&Trace"),
+    itemTrace = itemNew(menuGraph, "itemTrace", tr("&Trace"),
                         Enable::GraphOn, graphCommand(&wndGraph::traceToggle), Check::Tracing);
     itemTrace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     m_shortcutItems.push_back(itemListen);
     m_shortcutItems.push_back(itemTrace);
     menuGraph->addSeparator();
-    itemGraphProperties = itemNew(menuGraph, "itemGraphProperties", QStringLiteral("P&roperties"),
+    itemGraphProperties = itemNew(menuGraph, "itemGraphProperties", tr("P&roperties"),
                                   Enable::GraphOn, graphCommand(&wndGraph::dlgGraphPropertiesShow));
 }
 
@@ -353,24 +353,24 @@ void CMenuBarMain::menuHelpCreate() {
             if (CQVPApp* app = CQVPApp::instance()) (app->*open)();
         };
     };
-    menuHelp = menuNew(nullptr, "menuHelp", QStringLiteral("&Help"));
+    menuHelp = menuNew(nullptr, "menuHelp", tr("&Help"));
     itemEmailQV =
-        itemNew(menuHelp, "itemEmailQV", QStringLiteral("&E-mail"), Enable::Always, link(&CQVPApp::urlEmail));
-    itemVisitQV = itemNew(menuHelp, "itemVisitQV", QStringLiteral("&Visit"), Enable::Always,
+        itemNew(menuHelp, "itemEmailQV", tr("&E-mail"), Enable::Always, link(&CQVPApp::urlEmail));
+    itemVisitQV = itemNew(menuHelp, "itemVisitQV", tr("&Visit"), Enable::Always,
                           link(&CQVPApp::urlWebsite));
     menuHelp->addSeparator();
-    menuProducts = menuNew(menuHelp, "menuProducts", QStringLiteral("&Products"));
+    menuProducts = menuNew(menuHelp, "menuProducts", tr("&Products"));
     itemProductKw = itemNew(menuProducts, "itemProductKw", QStringLiteral("&Kwintrel"), Enable::Always,
                             link(&CQVPApp::urlWebsiteKw));
     itemProductQVP = itemNew(menuProducts, "itemProductQVP", QStringLiteral("&Plotweave"), Enable::Always,
                              link(&CQVPApp::urlWebsiteQVP));
-    itemWhatIsQVP = itemNew(menuHelp, "itemWhatIsQVP", QStringLiteral("&What Is Plotweave?"), Enable::Always,
+    itemWhatIsQVP = itemNew(menuHelp, "itemWhatIsQVP", tr("&What Is Plotweave?"), Enable::Always,
                             link(&CQVPApp::urlWebsiteQVP));
     menuHelp->addSeparator();
-    itemCheckForUpdates = itemNew(menuHelp, "itemCheckForUpdates", QStringLiteral("&Check For Updates"),
+    itemCheckForUpdates = itemNew(menuHelp, "itemCheckForUpdates", tr("&Check For Updates"),
                                   Enable::Always, [this] { wndUpdates::showInstance(m_wnd); });
     menuHelp->addSeparator();
-    itemAbout = itemNew(menuHelp, "itemAbout", QStringLiteral("&About Kwintrel"), Enable::Always,
+    itemAbout = itemNew(menuHelp, "itemAbout", tr("&About Kwintrel"), Enable::Always,
                         [this] { wndAbout::showInstance(m_wnd); });
     itemAbout->setMenuRole(QAction::AboutRole);
 }
@@ -379,8 +379,8 @@ void CMenuBarMain::menuHelpCreate() {
 void CMenuBarMain::helpCaptionsComplete() {
     QString site = CQVPApp::websiteShortNameGet();
     site.replace(u'&', QStringLiteral("&&"));
-    itemEmailQV->setText(QStringLiteral("&E-mail") + u' ' + kMakerName);
-    itemVisitQV->setText(QStringLiteral("&Visit") + u' ' + site);
+    itemEmailQV->setText(tr("&E-mail %1").arg(kMakerName));
+    itemVisitQV->setText(tr("&Visit %1").arg(site));
 }
 
 // enabling

@@ -1,5 +1,7 @@
 #include "graphpaper/cqvp.h"
 
+#include "platform/strval.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -39,6 +41,8 @@ void realSplit(double value, qint32 digits, QString& mantissa, QString& exponent
     const qsizetype at = s.indexOf(QLatin1Char('e'));
     e = QStringView(s).mid(at + 1).toInt();
     mantissa = value < 0 ? QLatin1Char('-') + s.left(at) : s.left(at);
+    // The mantissa's point is written as the desktop writes it ("1,5x10" on a German one).
+    if (kw::decimalSeparator() != u'.') mantissa.replace(u'.', kw::decimalSeparator());
     exponent = QString::number(e);
 }
 
@@ -50,7 +54,7 @@ QString pointLabelNumber(double value) {
     int e;
     realSplit(value, 2, mantissa, exponent, e);
     if (!std::isfinite(value)) return mantissa;
-    if (mantissa.endsWith(QLatin1String(".0"))) mantissa.chop(2);
+    if (mantissa.endsWith(kw::decimalSeparator() + QLatin1String("0"))) mantissa.chop(2);
     return mantissa + (e < 0 ? QLatin1String("e") : QLatin1String("e+")) + exponent;
 }
 
@@ -72,7 +76,9 @@ void CQVP::realDisplayGet(double value, qint32 digits, QString& text, QString& r
 }
 
 const CQVP::NumberText& CQVP::numberTextGet(double value, qint32 digits) {
-    const QPair<quint64, qint32> key(std::bit_cast<quint64>(value), digits);
+    // The separator is part of the key: a text written with a point never stands for a comma.
+    const qint32 separatorBit = kw::decimalSeparator() == u'.' ? 0 : 1 << 30;
+    const QPair<quint64, qint32> key(std::bit_cast<quint64>(value), digits | separatorBit);
     if (const auto it = m_draw_numberTexts.constFind(key); it != m_draw_numberTexts.cend()) return *it;
     if (m_draw_numberTexts.size() >= 4096) m_draw_numberTexts.clear();
     NumberText& t = m_draw_numberTexts[key];
@@ -115,7 +121,8 @@ void CQVP::drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight
     CachedFont* font = fontApply(g, m_qvFontAxesValues);
     if (!font) return;
     // The pieces in order; the odd ones are raised exponents (empty when not raised).
-    const QString pieces[5] = {QLatin1Char('(') + tx, rx, QLatin1String(", ") + ty, ry, QStringLiteral(")")};
+    const QString pieces[5] = {QLatin1Char('(') + tx, rx, kw::coordinateSeparator() + ty, ry,
+                               QStringLiteral(")")};
     qint32 widths[5];
     qint64 total = 0;
     for (int k = 0; k < 5; ++k)
@@ -137,7 +144,7 @@ void CQVP::drawPointLabel(QPainter& g, const CQVRealPoint& point, qint32 offset,
                           bool labelAbove) {
     CachedFont* font = fontApply(g, m_qvFontAxesValues);
     if (!font) return;
-    const QString label = QLatin1Char('(') + pointLabelNumber(point.m_fX) + QLatin1String(", ") +
+    const QString label = QLatin1Char('(') + pointLabelNumber(point.m_fX) + kw::coordinateSeparator() +
                           pointLabelNumber(point.m_fY) + QLatin1Char(')');
     const double px = mapUniXToWndX(point.m_fX);
     const double py = mapUniYToWndY(point.m_fY);

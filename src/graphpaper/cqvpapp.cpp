@@ -50,8 +50,9 @@ QString CQVPApp::emailLinkGet() const {
 }
 
 QString CQVPApp::mainWindowTitleGet() const {
-    return m_strAppTitle + u' ' + kw::shortVersionString() + QStringLiteral(" by ") + m_strCompanyLegalName +
-           QStringLiteral(" (") + websiteShortNameGet() + u')';
+    //: The main window's title: product, version, maker, web site
+    return tr("%1 %2 by %3 (%4)")
+        .arg(m_strAppTitle, kw::shortVersionString(), m_strCompanyLegalName, websiteShortNameGet());
 }
 
 void CQVPApp::urlWebsite() {

@@ -186,7 +186,8 @@ void CQVPWnd::windowExport() {
 }
 
 void CQVPWnd::pictureExportRun(const QImage& picture) {
-    kw::pictureExport(this, pictureSourceGet(picture), QStringLiteral("Graph"));
+    //: The file name the export of the graph suggests
+    kw::pictureExport(this, pictureSourceGet(picture), tr("Graph"));
 }
 
 void CQVPWnd::graphExportPaint(QPainter& g) {

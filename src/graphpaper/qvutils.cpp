@@ -167,7 +167,7 @@ bool fontDlg(QWidget*, CQVFont&) {
 
 bool colorDlg(QWidget* owner, QRgb& clr) {
     QColorDialog dialog(QColor::fromRgb(clr & 0xFFFFFF), owner);
-    dialog.setWindowTitle(QStringLiteral("Select Axes Color"));
+    dialog.setWindowTitle(QCoreApplication::translate("QVUtils", "Select Axes Color"));
     if (dialog.exec() != QDialog::Accepted) return false;
     clr = dialog.selectedColor().rgb() & 0xFFFFFF;
     return true;

@@ -8,6 +8,7 @@
 #include "platform/looks.h"
 #include "platform/strval.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,8 +57,8 @@ void CEquation::variableNew(CPicture picture, const QString& name, const QString
 
 void CEquation::variablesDefine(std::initializer_list<CRowDef> rows) {
     for (const CRowDef& r : rows)
-        variableNew(r.picture, QString::fromUtf8(r.name), QString::fromUtf8(r.unit), r.horIdx, r.constant,
-                    QString::fromUtf8(r.symbol), r.value);
+        variableNew(r.picture, QCoreApplication::translate("Concept", r.name), QString::fromUtf8(r.unit),
+                    r.horIdx, r.constant, QString::fromUtf8(r.symbol), r.value);
 }
 
 void CEquation::branchesDefine(std::initializer_list<CBranchDef> branches) {
@@ -70,7 +71,7 @@ void CEquation::branchesDefine(std::initializer_list<CBranchDef> branches) {
 
 void CEquation::noSpecificEquationSet() {
     m_picEquation = res::equ_no_specific_equation;
-    numEquFixedSet({{CRunKind::Unit, QStringLiteral("No Specific Equation")}});
+    numEquFixedSet({{CRunKind::Unit, QCoreApplication::translate("Concept", "No Specific Equation")}});
 }
 
 const CEquation::CBranch* CEquation::branchGet(qint32 var) const {
@@ -426,11 +427,11 @@ void CEquation::bestFitCalc() {
 QString CEquation::errorWordGet(CError error) {
     switch (error) {
     case CError::DivByZero:
-        return QString::fromLatin1(kErrDivByZero);
+        return QCoreApplication::translate("Concept", kErrDivByZero);
     case CError::SqrtOfNeg:
-        return QString::fromLatin1(kErrSqrtOfNeg);
+        return QCoreApplication::translate("Concept", kErrSqrtOfNeg);
     case CError::NoAngle:
-        return QString::fromLatin1(kErrNoAngle);
+        return QCoreApplication::translate("Concept", kErrNoAngle);
     }
     return QString();
 }

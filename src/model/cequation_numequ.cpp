@@ -122,7 +122,10 @@ void CEquation::numEquBuild(const CBranch& b, qint32 calculated, const QString& 
     const NumEquEditBlock block(m_wnd.editEquationGet());
     for (const CNumEquToken& t : b.tokens) {
         if (t.var == CNumEquToken::kText) {
-            numEquAppend(t.text, t.kind);
+            // A number of the template ("0.5") is written as every other number is.
+            const bool number = t.kind == CRunKind::Const && kw::decimalSeparator() != u'.';
+            numEquAppend(number ? QString(t.text).replace(u'.', kw::decimalSeparator()) : t.text,
+                         t.kind);
         } else if (t.var == calculated || t.var == CNumEquToken::kSecondSolution) {
             numEquAppendVal(t.var == calculated ? text1 : text2);
             numEquAppendUnit(unit);

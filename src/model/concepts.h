@@ -6,6 +6,8 @@
 #include "model/cequation.h"
 #include "model/ctopic.h"
 
+#include <QCoreApplication>
+
 class IConceptWindow;
 
 // Physical constants of the catalogue.

@@ -3,6 +3,7 @@
 #include "model/iconceptwindow.h"
 #include "platform/looks.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,13 @@ void boldSet(QWidget* w, bool bold) {
     QFont f = w->font();
     f.setBold(bold);
     w->setFont(f);
+}
+
+// The error words as the calculated field shows them, in the program's language.
+bool isErrorWord(const QString& text) {
+    for (const char* word : {kErrDivByZero, kErrNoAngle, kErrSqrtOfNeg})
+        if (text == QCoreApplication::translate("Concept", word)) return true;
+    return false;
 }
 
 void helpTagSet(QWidget* w, const QString& tag) {
@@ -66,19 +74,17 @@ void CVariable::ctrlRowSelect(bool calculated) {
     if (calculated) {
         m_edit->setReadOnly(true);
         kw::fieldLookSet(m_edit, kw::FieldLook::ReadOnly);
-        if (m_rb) helpTagSet(m_rb, QStringLiteral("Calculated Variable"));
+        if (m_rb) helpTagSet(m_rb, QCoreApplication::translate("Concept", "Calculated Variable"));
         for (QWidget* w : ctrlsGet())
             boldSet(w, true);
         return;
     }
-    if (m_rb) helpTagSet(m_rb, QStringLiteral("Entered Variable"));
+    if (m_rb) helpTagSet(m_rb, QCoreApplication::translate("Concept", "Entered Variable"));
     for (QWidget* w : ctrlsGet())
         boldSet(w, false);
     kw::fieldLookSet(m_edit, kw::FieldLook::Entry);
     if (m_edit->isReadOnly()) m_edit->setReadOnly(false);
     // An error word cannot be edited back into a number, so the entered field restarts at 0.
     const QString text = m_edit->text();
-    if (text == QLatin1String(kErrDivByZero) || text == QLatin1String(kErrNoAngle) ||
-        text == QLatin1String(kErrSqrtOfNeg))
-        m_edit->setText(QStringLiteral("0"));
+    if (isErrorWord(text)) m_edit->setText(QStringLiteral("0"));
 }

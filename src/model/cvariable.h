@@ -56,6 +56,6 @@ public:
 };
 
 // The error words a formula can leave in the calculated field.
-inline constexpr const char* kErrDivByZero = "div by zero";
-inline constexpr const char* kErrSqrtOfNeg = "sqrt of neg";
-inline constexpr const char* kErrNoAngle = "no angle";
+inline constexpr const char* kErrDivByZero = QT_TRANSLATE_NOOP("Concept", "div by zero");
+inline constexpr const char* kErrSqrtOfNeg = QT_TRANSLATE_NOOP("Concept", "sqrt of neg");
+inline constexpr const char* kErrNoAngle = QT_TRANSLATE_NOOP("Concept", "no angle");

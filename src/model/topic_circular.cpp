@@ -38,8 +38,9 @@ double calcCF(V v) { return v[m] * v[vel] * v[vel] / v[r]; }
 
 CEquUniformCircularMotion::CEquUniformCircularMotion(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace uniformcircularmotion;
-    m_strTitle = QStringLiteral("Uniform Circular Motion (r, T, v)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Uniform Circular Motion (r, T, v)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Uniform circular motion is the motion of an object travelling at a constant speed on a circular "
         "path.\n\n"
         "In one revolution the object travels the circumference of the circle, 2πr, where r is the radius "
@@ -49,9 +50,9 @@ CEquUniformCircularMotion::CEquUniformCircularMotion(IConceptWindow& wnd) : CEqu
         "Although the speed stays the same, the direction of the velocity changes all the time. Any change "
         "of velocity is an acceleration, so an object in uniform circular motion is always accelerating.");
     variablesDefine({
-        {"r", "Radi&us (r)", "m", res::equ_uniform_circular_motion_r, 0},
-        {"T", "&Period (T):", "s", res::equ_uniform_circular_motion_t, 1},
-        {"v", "Spee&d (v):", "m/s", res::equ_uniform_circular_motion_v, 1},
+        {"r", QT_TRANSLATE_NOOP("Concept", "Radi&us (r)"), "m", res::equ_uniform_circular_motion_r, 0},
+        {"T", QT_TRANSLATE_NOOP("Concept", "&Period (T):"), "s", res::equ_uniform_circular_motion_t, 1},
+        {"v", QT_TRANSLATE_NOOP("Concept", "Spee&d (v):"), "m/s", res::equ_uniform_circular_motion_v, 1},
     });
     branchesDefine({
         {.var = r, .calc = calcR, .numEqu = "{r} = ({v} * {T}) / (2 * 3.1415926)"},
@@ -70,17 +71,19 @@ CEquUniformCircularMotion::CEquUniformCircularMotion(IConceptWindow& wnd) : CEqu
 
 CEquCentripetalAcceleration::CEquCentripetalAcceleration(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace centripetalacceleration;
-    m_strTitle = QStringLiteral("Centripetal Acceleration (a, r, v)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Centripetal Acceleration (a, r, v)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The magnitude of the centripetal acceleration of an object in uniform circular motion is its speed "
         "squared divided by the radius of the circle.\n\n"
         "Its direction always points toward the centre of the circle, so it turns as the object moves "
         "around.\n\n"
         "Like every acceleration, it is measured in metres per second squared (m/s²).");
     variablesDefine({
-        {"v", "Spee&d (v):", "m/s", res::equ_centripetal_acceleration_v, 0},
-        {"r", "Radi&us (r)", "m", res::equ_centripetal_acceleration_r, 1},
-        {"a", "Centripetal &acceleration (a):", "m/s²", res::equ_centripetal_acceleration_a, 1},
+        {"v", QT_TRANSLATE_NOOP("Concept", "Spee&d (v):"), "m/s", res::equ_centripetal_acceleration_v, 0},
+        {"r", QT_TRANSLATE_NOOP("Concept", "Radi&us (r)"), "m", res::equ_centripetal_acceleration_r, 1},
+        {"a", QT_TRANSLATE_NOOP("Concept", "Centripetal &acceleration (a):"), "m/s²",
+         res::equ_centripetal_acceleration_a, 1},
     });
     branchesDefine({
         {.var = vel, .calc = calcV, .squareRoot = true, .numEqu = "({v})² = {a} * {r}"},
@@ -99,18 +102,19 @@ CEquCentripetalAcceleration::CEquCentripetalAcceleration(IConceptWindow& wnd) : 
 
 CEquCentripetalForce::CEquCentripetalForce(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace centripetalforce;
-    m_strTitle = QStringLiteral("Centripetal Force (F, m, r, v)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Centripetal Force (F, m, r, v)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The magnitude of the centripetal force on an object in uniform circular motion is its mass times "
         "its speed squared, divided by the radius of the circle.\n\n"
         "The centripetal force always points toward the centre of the circle, so it turns as the object "
         "moves around.\n\n"
         "Like every force, it is measured in newtons (N).");
     variablesDefine({
-        {"m", "&Mass (m):", "kg", res::equ_centripetal_force_m, 1},
-        {"v", "Spee&d (v):", "m/s", res::equ_centripetal_force_v, 1},
-        {"r", "Radi&us (r)", "m", res::equ_centripetal_force_r, 2},
-        {"F", "Centripetal fo&rce (F):", "N", res::equ_centripetal_force_f, 2},
+        {"m", QT_TRANSLATE_NOOP("Concept", "&Mass (m):"), "kg", res::equ_centripetal_force_m, 1},
+        {"v", QT_TRANSLATE_NOOP("Concept", "Spee&d (v):"), "m/s", res::equ_centripetal_force_v, 1},
+        {"r", QT_TRANSLATE_NOOP("Concept", "Radi&us (r)"), "m", res::equ_centripetal_force_r, 2},
+        {"F", QT_TRANSLATE_NOOP("Concept", "Centripetal fo&rce (F):"), "N", res::equ_centripetal_force_f, 2},
     });
     branchesDefine({
         {.var = m,
@@ -139,5 +143,5 @@ CEquCentripetalForce::CEquCentripetalForce(IConceptWindow& wnd) : CEquation(wnd)
 
 CTopDynamicsOfUniformCircularMotion::CTopDynamicsOfUniformCircularMotion(IConceptWindow& wnd) {
     topicBuild<CEquUniformCircularMotion, CEquCentripetalAcceleration, CEquCentripetalForce>(
-        wnd, QStringLiteral("Dynamics of Uniform Circular Motion"));
+        wnd, QCoreApplication::translate("Concept", "Dynamics of Uniform Circular Motion"));
 }

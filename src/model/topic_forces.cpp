@@ -44,9 +44,10 @@ double calcW(V v) { return v[m] * v[g] + v[m] * v[a]; }
 } // namespace
 
 CEquNewton1::CEquNewton1(IConceptWindow& wnd) : CEquation(wnd) {
-    m_strTitle = QStringLiteral("Newton's First Law of Motion");
+    m_strTitle = QCoreApplication::translate("Concept", "Newton's First Law of Motion");
     m_picEquation = res::equ_newton1_f;
-    m_strNotes = QStringLiteral(
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "An object at rest stays at rest, and an object in motion keeps moving at a constant velocity in a "
         "straight line, unless a net force acts on it.\n\n"
         "The net force is the vector sum of all the forces acting on the object at the same time.\n\n"
@@ -59,9 +60,10 @@ CEquNewton1::CEquNewton1(IConceptWindow& wnd) : CEquation(wnd) {
 }
 
 CEquInertiaAndMass::CEquInertiaAndMass(IConceptWindow& wnd) : CEquation(wnd) {
-    m_strTitle = QStringLiteral("Inertia and Mass");
+    m_strTitle = QCoreApplication::translate("Concept", "Inertia and Mass");
     noSpecificEquationSet();
-    m_strNotes = QStringLiteral(
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Inertia is the tendency of an object to keep its state of rest or of uniform motion in a straight "
         "line. Mass is the measure of inertia; its unit is the kilogram (kg).\n\n"
         "Because it describes this tendency, Newton's first law of motion is also called the law of "
@@ -72,8 +74,9 @@ CEquInertiaAndMass::CEquInertiaAndMass(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquNewton2::CEquNewton2(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace newton2;
-    m_strTitle = QStringLiteral("Newton's Second Law of Motion (a, F, m)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Newton's Second Law of Motion (a, F, m)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "When a net force acts on an object, the object's acceleration is directly proportional to the net "
         "force and inversely proportional to its mass. The acceleration points in the same direction as the "
         "net force.\n\n"
@@ -82,9 +85,9 @@ CEquNewton2::CEquNewton2(IConceptWindow& wnd) : CEquation(wnd) {
         "acceleration, is zero.\n\n"
         "The newton is named after the English physicist and mathematician Sir Isaac Newton (1642-1727).");
     variablesDefine({
-        {"m", "&Mass (m):", "kg", res::equ_newton2_m, 1},
-        {"a", "&Acceleration (a):", "m/s²", res::equ_newton2_a, 1},
-        {"Fnet", "Net fo&rce (Fnet):", "N", res::equ_newton2_f, 0},
+        {"m", QT_TRANSLATE_NOOP("Concept", "&Mass (m):"), "kg", res::equ_newton2_m, 1},
+        {"a", QT_TRANSLATE_NOOP("Concept", "&Acceleration (a):"), "m/s²", res::equ_newton2_a, 1},
+        {"Fnet", QT_TRANSLATE_NOOP("Concept", "Net fo&rce (Fnet):"), "N", res::equ_newton2_f, 0},
     });
     branchesDefine({
         {.var = m,
@@ -102,9 +105,10 @@ CEquNewton2::CEquNewton2(IConceptWindow& wnd) : CEquation(wnd) {
 }
 
 CEquNewton3::CEquNewton3(IConceptWindow& wnd) : CEquation(wnd) {
-    m_strTitle = QStringLiteral("Newton's Third Law of Motion");
+    m_strTitle = QCoreApplication::translate("Concept", "Newton's Third Law of Motion");
     m_picEquation = res::equ_newton3_f;
-    m_strNotes = QStringLiteral(
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Whenever one object exerts a force on a second object, the second object exerts a force of equal "
         "magnitude and opposite direction on the first.\n\n"
         "This is often called the law of action and reaction: forces always come in pairs, and the two "
@@ -116,8 +120,10 @@ CEquNewton3::CEquNewton3(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquUniversalGravitation::CEquUniversalGravitation(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace universalgravitation;
-    m_strTitle = QStringLiteral("Newton's Law of Universal Gravitation (F, G, m1, m2, r)");
-    m_strNotes = QStringLiteral(
+    m_strTitle =
+        QCoreApplication::translate("Concept", "Newton's Law of Universal Gravitation (F, G, m1, m2, r)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Every particle in the universe attracts every other particle. A particle is a piece of matter small "
         "enough to be treated as a point.\n\n"
         "The force of attraction is directly proportional to the product of the two masses and inversely "
@@ -126,11 +132,12 @@ CEquUniversalGravitation::CEquUniversalGravitation(IConceptWindow& wnd) : CEquat
         "particles, anywhere in the universe.\n\n"
         "The unit of force is the newton (N), named after Sir Isaac Newton (1642-1727).");
     variablesDefine({
-        {"G", "Gravitational constant (G):", "N•m²/kg²", nullptr, -1, true, kGravitationalConstant},
-        {"m1", "Mass &1 (m1):", "kg", res::equ_universal_gravitation_m1, 3},
-        {"m2", "Mass &2 (m2):", "kg", res::equ_universal_gravitation_m2, 3},
-        {"r", "&Distance (r):", "m", res::equ_universal_gravitation_r, 3},
-        {"F", "Fo&rce (F):", "N", res::equ_universal_gravitation_f, 3},
+        {"G", QT_TRANSLATE_NOOP("Concept", "Gravitational constant (G):"), "N•m²/kg²", nullptr, -1, true,
+         kGravitationalConstant},
+        {"m1", QT_TRANSLATE_NOOP("Concept", "Mass &1 (m1):"), "kg", res::equ_universal_gravitation_m1, 3},
+        {"m2", QT_TRANSLATE_NOOP("Concept", "Mass &2 (m2):"), "kg", res::equ_universal_gravitation_m2, 3},
+        {"r", QT_TRANSLATE_NOOP("Concept", "&Distance (r):"), "m", res::equ_universal_gravitation_r, 3},
+        {"F", QT_TRANSLATE_NOOP("Concept", "Fo&rce (F):"), "N", res::equ_universal_gravitation_f, 3},
     });
     branchesDefine({
         {.var = m1,
@@ -157,8 +164,9 @@ CEquUniversalGravitation::CEquUniversalGravitation(IConceptWindow& wnd) : CEquat
 
 CEquWeight::CEquWeight(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace weight;
-    m_strTitle = QStringLiteral("Weight (g, m, w)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Weight (g, m, w)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The weight of an object on or above the earth is the gravitational force that the earth exerts on "
         "it. It always points toward the centre of the earth. On or above another astronomical body, the "
         "weight is the gravitational force that body exerts.\n\n"
@@ -168,9 +176,10 @@ CEquWeight::CEquWeight(IConceptWindow& wnd) : CEquation(wnd) {
         "gravitational force gives a falling object the acceleration due to gravity, g.\n\n"
         "Like every force, weight is measured in newtons (N).");
     variablesDefine({
-        {"g", "Acceleration due to gravity (g):", "m/s²", nullptr, -1, true, kAccelerationDueToGravity},
-        {"m", "&Mass (m):", "kg", res::equ_weight_m, 1},
-        {"w", "&Weight (w):", "N", res::equ_weight_w, 1},
+        {"g", QT_TRANSLATE_NOOP("Concept", "Acceleration due to gravity (g):"), "m/s²", nullptr, -1, true,
+         kAccelerationDueToGravity},
+        {"m", QT_TRANSLATE_NOOP("Concept", "&Mass (m):"), "kg", res::equ_weight_m, 1},
+        {"w", QT_TRANSLATE_NOOP("Concept", "&Weight (w):"), "N", res::equ_weight_w, 1},
     });
     branchesDefine({
         {.var = m,
@@ -184,9 +193,10 @@ CEquWeight::CEquWeight(IConceptWindow& wnd) : CEquation(wnd) {
 }
 
 CEquNormalForce::CEquNormalForce(IConceptWindow& wnd) : CEquation(wnd) {
-    m_strTitle = QStringLiteral("Normal Force");
+    m_strTitle = QCoreApplication::translate("Concept", "Normal Force");
     noSpecificEquationSet();
-    m_strNotes = QStringLiteral(
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The normal force is the component of the force that a surface exerts on an object in contact with "
         "it that is perpendicular to the surface.\n\n"
         "It is not a fundamental force of nature: it comes from the electric forces between the particles "
@@ -198,8 +208,9 @@ CEquNormalForce::CEquNormalForce(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquApparentWeight::CEquApparentWeight(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace apparentweight;
-    m_strTitle = QStringLiteral("Apparent Weight (a, g, m, w)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Apparent Weight (a, g, m, w)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The true weight of an object is the gravitational force that the earth exerts on it (see "
         "Weight).\n\n"
         "The apparent weight is the force the object feels from whatever supports it. It differs from the "
@@ -209,10 +220,11 @@ CEquApparentWeight::CEquApparentWeight(IConceptWindow& wnd) : CEquation(wnd) {
         "weight while the elevator stands still or moves at a constant velocity.\n\n"
         "Like the true weight, the apparent weight is measured in newtons (N).");
     variablesDefine({
-        {"g", "Acceleration due to gravity (g):", "m/s²", nullptr, -1, true, kAccelerationDueToGravity},
-        {"m", "&Mass (m):", "kg", res::equ_apparent_weight_m, 2},
-        {"a", "&Acceleration (a):", "m/s²", res::equ_apparent_weight_a, 2},
-        {"w", "Apparent &weight (w):", "N", res::equ_apparent_weight_w, 0},
+        {"g", QT_TRANSLATE_NOOP("Concept", "Acceleration due to gravity (g):"), "m/s²", nullptr, -1, true,
+         kAccelerationDueToGravity},
+        {"m", QT_TRANSLATE_NOOP("Concept", "&Mass (m):"), "kg", res::equ_apparent_weight_m, 2},
+        {"a", QT_TRANSLATE_NOOP("Concept", "&Acceleration (a):"), "m/s²", res::equ_apparent_weight_a, 2},
+        {"w", QT_TRANSLATE_NOOP("Concept", "Apparent &weight (w):"), "N", res::equ_apparent_weight_w, 0},
     });
     branchesDefine({
         {.var = m,
@@ -233,5 +245,5 @@ CEquApparentWeight::CEquApparentWeight(IConceptWindow& wnd) : CEquation(wnd) {
 CTopForcesAndNewtonsLawsOfMotion::CTopForcesAndNewtonsLawsOfMotion(IConceptWindow& wnd) {
     topicBuild<CEquNewton1, CEquInertiaAndMass, CEquNewton2, CEquNewton3, CEquUniversalGravitation,
                CEquWeight, CEquNormalForce, CEquApparentWeight>(
-        wnd, QStringLiteral("Forces and Newton's Laws of Motion"));
+        wnd, QCoreApplication::translate("Concept", "Forces and Newton's Laws of Motion"));
 }

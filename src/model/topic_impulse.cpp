@@ -38,15 +38,16 @@ double calcNF(V v) { return (v[m] * v[vf] - v[m] * v[vi]) / v[t]; }
 
 CEquImpulse::CEquImpulse(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace impulse;
-    m_strTitle = QStringLiteral("Impulse (F, I, t)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Impulse (F, I, t)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The impulse of a force is the average force times the time interval during which it acts. Impulse "
         "is a vector that points in the same direction as the average force.\n\n"
         "Its unit, the newton second (N•s), is a derived unit.");
     variablesDefine({
-        {"F", "Average fo&rce (F):", "N", res::equ_impulse_f, 0},
-        {"t", "Elapsed &time (t):", "s", res::equ_impulse_t, 1},
-        {"I", "&Impulse (I):", "N•s", res::equ_impulse_i, 1},
+        {"F", QT_TRANSLATE_NOOP("Concept", "Average fo&rce (F):"), "N", res::equ_impulse_f, 0},
+        {"t", QT_TRANSLATE_NOOP("Concept", "Elapsed &time (t):"), "s", res::equ_impulse_t, 1},
+        {"I", QT_TRANSLATE_NOOP("Concept", "&Impulse (I):"), "N•s", res::equ_impulse_i, 1},
     });
     branchesDefine({
         {.var = F,
@@ -65,14 +66,15 @@ CEquImpulse::CEquImpulse(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquLinearMomentum::CEquLinearMomentum(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace linearmomentum;
-    m_strTitle = QStringLiteral("Linear Momentum (m, p, v)");
-    m_strNotes = QStringLiteral("The linear momentum of an object is its mass times its velocity. Momentum "
-                                "is a vector that points in the same direction as the velocity.\n\n"
-                                "Its unit, the kilogram metre per second (kg•m/s), is a derived unit.");
+    m_strTitle = QCoreApplication::translate("Concept", "Linear Momentum (m, p, v)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept", "The linear momentum of an object is its mass times its velocity. Momentum "
+                   "is a vector that points in the same direction as the velocity.\n\n"
+                   "Its unit, the kilogram metre per second (kg•m/s), is a derived unit.");
     variablesDefine({
-        {"m", "&Mass (m):", "kg", res::equ_linear_momentum_m, 1},
-        {"v", "Vel&ocity (v):", "m/s", res::equ_linear_momentum_v, 1},
-        {"p", "Moment&um (p):", "kg•m/s", res::equ_linear_momentum_p, 0},
+        {"m", QT_TRANSLATE_NOOP("Concept", "&Mass (m):"), "kg", res::equ_linear_momentum_m, 1},
+        {"v", QT_TRANSLATE_NOOP("Concept", "Vel&ocity (v):"), "m/s", res::equ_linear_momentum_v, 1},
+        {"p", QT_TRANSLATE_NOOP("Concept", "Moment&um (p):"), "kg•m/s", res::equ_linear_momentum_p, 0},
     });
     branchesDefine({
         {.var = m,
@@ -91,8 +93,9 @@ CEquLinearMomentum::CEquLinearMomentum(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquImpulseMomentumTheorem::CEquImpulseMomentumTheorem(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace impulsemomentum;
-    m_strTitle = QStringLiteral("Impulse-Momentum Theorem (F, m, t, vi, vf)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Impulse-Momentum Theorem (F, m, t, vi, vf)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The impulse of the net force acting on an object equals the change of its momentum: the final "
         "momentum minus the initial momentum.\n\n"
         "Compare it with the work-energy theorem, in which the work of the net force equals the change of "
@@ -100,11 +103,12 @@ CEquImpulseMomentumTheorem::CEquImpulseMomentumTheorem(IConceptWindow& wnd) : CE
         "Just as the work-energy theorem leads to the conservation of mechanical energy, the "
         "impulse-momentum theorem leads to the conservation of linear momentum.");
     variablesDefine({
-        {"m", "&Mass (m):", "kg", res::equ_impulse_momentum_m, 2},
-        {"vi", "&Initial velocity (vi):", "m/s", res::equ_impulse_momentum_vi, 2},
-        {"vf", "Fina&l velocity (vf):", "m/s", res::equ_impulse_momentum_vf, 2},
-        {"t", "Elapsed &time (t):", "s", res::equ_impulse_momentum_t, 3},
-        {"Fnet", "Net fo&rce (Fnet):", "N", res::equ_impulse_momentum_f, 3},
+        {"m", QT_TRANSLATE_NOOP("Concept", "&Mass (m):"), "kg", res::equ_impulse_momentum_m, 2},
+        {"vi", QT_TRANSLATE_NOOP("Concept", "&Initial velocity (vi):"), "m/s", res::equ_impulse_momentum_vi,
+         2},
+        {"vf", QT_TRANSLATE_NOOP("Concept", "Fina&l velocity (vf):"), "m/s", res::equ_impulse_momentum_vf, 2},
+        {"t", QT_TRANSLATE_NOOP("Concept", "Elapsed &time (t):"), "s", res::equ_impulse_momentum_t, 3},
+        {"Fnet", QT_TRANSLATE_NOOP("Concept", "Net fo&rce (Fnet):"), "N", res::equ_impulse_momentum_f, 3},
     });
     branchesDefine({
         {.var = m,
@@ -135,9 +139,10 @@ CEquImpulseMomentumTheorem::CEquImpulseMomentumTheorem(IConceptWindow& wnd) : CE
 }
 
 CEquConservationOfLinearMomentum::CEquConservationOfLinearMomentum(IConceptWindow& wnd) : CEquation(wnd) {
-    m_strTitle = QStringLiteral("Conservation of Linear Momentum");
+    m_strTitle = QCoreApplication::translate("Concept", "Conservation of Linear Momentum");
     m_picEquation = res::equ_conservation_linear_momentum;
-    m_strNotes = QStringLiteral(
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The total linear momentum of an isolated system stays constant. An isolated system is one on which "
         "the net external force is zero; the forces between its own parts do not change its total "
         "momentum.\n\n"
@@ -152,5 +157,5 @@ CEquConservationOfLinearMomentum::CEquConservationOfLinearMomentum(IConceptWindo
 
 CTopImpulseAndMomentum::CTopImpulseAndMomentum(IConceptWindow& wnd) {
     topicBuild<CEquImpulse, CEquLinearMomentum, CEquImpulseMomentumTheorem, CEquConservationOfLinearMomentum>(
-        wnd, QStringLiteral("Impulse and Momentum"));
+        wnd, QCoreApplication::translate("Concept", "Impulse and Momentum"));
 }

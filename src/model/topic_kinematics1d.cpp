@@ -14,15 +14,16 @@ constexpr CError kDiv = CError::DivByZero;
 constexpr CError kSqrt = CError::SqrtOfNeg;
 
 QString uniformAccelerationNotes(const char* eliminated) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Concept",
                "This equation holds only while the acceleration is uniform, that is, constant. It takes the "
                "object's initial position as the origin (x = 0) at the time t = 0.\n\n"
                "Motion with uniform acceleration involves five kinematic variables: the displacement "
                "(d), the initial velocity (vi), the final velocity (vf), the average acceleration (a) and "
                "the elapsed time (t). Knowing any three of them, you can find the other two.\n\n"
-               "This equation comes from the others by algebraic substitution that eliminates the ") +
-           QString::fromUtf8(eliminated) +
-           QStringLiteral(", so it is the one to use when that variable is neither known nor wanted.");
+               "This equation comes from the others by algebraic substitution that eliminates the %1, so it "
+               "is the one to use when that variable is neither known nor wanted.")
+        .arg(QCoreApplication::translate("Concept", eliminated));
 }
 
 // clang-format off
@@ -96,17 +97,18 @@ double calcVf(V v) { return v[vi] * v[vi] + 2 * v[a] * v[d]; } // under the root
 
 CEquDisplacement::CEquDisplacement(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace displacement;
-    m_strTitle = QStringLiteral("Displacement (d, xi, xf)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Displacement (d, xi, xf)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Displacement is a vector that points from an object's initial position to its final position. In "
         "one dimension its sign gives its direction along the line: positive when the object ends up on the "
         "positive side of where it started, negative when it ends up on the negative side.\n\n"
         "The magnitude of the displacement is the shortest distance between the initial and the final "
         "position, whatever path the object actually travelled between them.");
     variablesDefine({
-        {"xi", "&Initial position (xi):", "m", res::equ_displacement_xi, 1},
-        {"xf", "Fina&l position (xf):", "m", res::equ_displacement_xf, 1},
-        {"d", "&Displacement (d):", "m", res::equ_displacement_d, 1},
+        {"xi", QT_TRANSLATE_NOOP("Concept", "&Initial position (xi):"), "m", res::equ_displacement_xi, 1},
+        {"xf", QT_TRANSLATE_NOOP("Concept", "Fina&l position (xf):"), "m", res::equ_displacement_xf, 1},
+        {"d", QT_TRANSLATE_NOOP("Concept", "&Displacement (d):"), "m", res::equ_displacement_d, 1},
     });
     branchesDefine({
         {.var = xi, .calc = calcXi, .numEqu = "{xi} = {xf} - {d}"},
@@ -117,8 +119,9 @@ CEquDisplacement::CEquDisplacement(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquAverageVelocity::CEquAverageVelocity(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace averagevelocity;
-    m_strTitle = QStringLiteral("Average Velocity (t, v, xi, xf)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Average Velocity (t, v, xi, xf)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Average velocity is the displacement of an object divided by the elapsed time in which that "
         "displacement happens.\n\n"
         "Average velocity is a vector that points in the same direction as the displacement. In one "
@@ -128,10 +131,10 @@ CEquAverageVelocity::CEquAverageVelocity(IConceptWindow& wnd) : CEquation(wnd) {
         "When the elapsed time becomes infinitesimally small, the average velocity becomes the "
         "instantaneous velocity: the velocity of the object at one instant.");
     variablesDefine({
-        {"xi", "&Initial position (xi):", "m", res::equ_average_velocity_xi, 1},
-        {"xf", "Fina&l position (xf):", "m", res::equ_average_velocity_xf, 1},
-        {"t", "Elapsed &time (t):", "s", res::equ_average_velocity_t, 2},
-        {"v", "Average vel&ocity (v):", "m/s", res::equ_average_velocity_v, 2},
+        {"xi", QT_TRANSLATE_NOOP("Concept", "&Initial position (xi):"), "m", res::equ_average_velocity_xi, 1},
+        {"xf", QT_TRANSLATE_NOOP("Concept", "Fina&l position (xf):"), "m", res::equ_average_velocity_xf, 1},
+        {"t", QT_TRANSLATE_NOOP("Concept", "Elapsed &time (t):"), "s", res::equ_average_velocity_t, 2},
+        {"v", QT_TRANSLATE_NOOP("Concept", "Average vel&ocity (v):"), "m/s", res::equ_average_velocity_v, 2},
     });
     branchesDefine({
         {.var = xi, .calc = calcXi, .numEqu = "{xi} = {xf} - {v} * {t}"},
@@ -151,8 +154,9 @@ CEquAverageVelocity::CEquAverageVelocity(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquAverageAcceleration::CEquAverageAcceleration(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace averageacceleration;
-    m_strTitle = QStringLiteral("Average Acceleration (a, t, vi, vf)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Average Acceleration (a, t, vi, vf)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Average acceleration is the change in velocity, the final velocity minus the initial velocity, "
         "divided by the elapsed time in which that change happens.\n\n"
         "Average acceleration is a vector that points in the same direction as the change in velocity. In "
@@ -160,10 +164,13 @@ CEquAverageAcceleration::CEquAverageAcceleration(IConceptWindow& wnd) : CEquatio
         "When the elapsed time becomes infinitesimally small, the average acceleration becomes the "
         "instantaneous acceleration: the acceleration of the object at one instant.");
     variablesDefine({
-        {"vi", "&Initial velocity (vi):", "m/s", res::equ_average_acceleration_vi, 1},
-        {"vf", "Fina&l velocity (vf):", "m/s", res::equ_average_acceleration_vf, 1},
-        {"t", "Elapsed &time (t):", "s", res::equ_average_acceleration_t, 2},
-        {"a", "Average &acceleration (a):", "m/s²", res::equ_average_acceleration_a, 2},
+        {"vi", QT_TRANSLATE_NOOP("Concept", "&Initial velocity (vi):"), "m/s",
+         res::equ_average_acceleration_vi, 1},
+        {"vf", QT_TRANSLATE_NOOP("Concept", "Fina&l velocity (vf):"), "m/s", res::equ_average_acceleration_vf,
+         1},
+        {"t", QT_TRANSLATE_NOOP("Concept", "Elapsed &time (t):"), "s", res::equ_average_acceleration_t, 2},
+        {"a", QT_TRANSLATE_NOOP("Concept", "Average &acceleration (a):"), "m/s²",
+         res::equ_average_acceleration_a, 2},
     });
     branchesDefine({
         {.var = vi, .calc = calcVi, .numEqu = "{vi} = {vf} - {a} * {t}"},
@@ -183,13 +190,15 @@ CEquAverageAcceleration::CEquAverageAcceleration(IConceptWindow& wnd) : CEquatio
 
 CEquUniformAcceleration1::CEquUniformAcceleration1(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace uniformacceleration1;
-    m_strTitle = QStringLiteral("Uniform Acceleration (d, vi, vf, t)");
-    m_strNotes = uniformAccelerationNotes("average acceleration (a)");
+    m_strTitle = QCoreApplication::translate("Concept", "Uniform Acceleration (d, vi, vf, t)");
+    m_strNotes = uniformAccelerationNotes(QT_TRANSLATE_NOOP("Concept", "average acceleration (a)"));
     variablesDefine({
-        {"vi", "&Initial velocity (vi):", "m/s", res::equ_uniform_acceleration1_vi, 1},
-        {"vf", "Fina&l velocity (vf):", "m/s", res::equ_uniform_acceleration1_vf, 1},
-        {"t", "Elapsed &time (t):", "s", res::equ_uniform_acceleration1_t, 2},
-        {"d", "&Displacement (d):", "m", res::equ_uniform_acceleration1_d, 2},
+        {"vi", QT_TRANSLATE_NOOP("Concept", "&Initial velocity (vi):"), "m/s",
+         res::equ_uniform_acceleration1_vi, 1},
+        {"vf", QT_TRANSLATE_NOOP("Concept", "Fina&l velocity (vf):"), "m/s",
+         res::equ_uniform_acceleration1_vf, 1},
+        {"t", QT_TRANSLATE_NOOP("Concept", "Elapsed &time (t):"), "s", res::equ_uniform_acceleration1_t, 2},
+        {"d", QT_TRANSLATE_NOOP("Concept", "&Displacement (d):"), "m", res::equ_uniform_acceleration1_d, 2},
     });
     branchesDefine({
         {.var = vi,
@@ -212,13 +221,15 @@ CEquUniformAcceleration1::CEquUniformAcceleration1(IConceptWindow& wnd) : CEquat
 
 CEquUniformAcceleration2::CEquUniformAcceleration2(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace uniformacceleration2;
-    m_strTitle = QStringLiteral("Uniform Acceleration (a, d, t, vi)");
-    m_strNotes = uniformAccelerationNotes("final velocity (vf)");
+    m_strTitle = QCoreApplication::translate("Concept", "Uniform Acceleration (a, d, t, vi)");
+    m_strNotes = uniformAccelerationNotes(QT_TRANSLATE_NOOP("Concept", "final velocity (vf)"));
     variablesDefine({
-        {"vi", "&Initial velocity (vi):", "m/s", res::equ_uniform_acceleration2_vi, 1},
-        {"a", "Average &acceleration (a):", "m/s²", res::equ_uniform_acceleration2_a, 1},
-        {"t", "Elapsed &time (t):", "s", res::equ_uniform_acceleration2_t, 2},
-        {"d", "&Displacement (d):", "m", res::equ_uniform_acceleration2_d, 2},
+        {"vi", QT_TRANSLATE_NOOP("Concept", "&Initial velocity (vi):"), "m/s",
+         res::equ_uniform_acceleration2_vi, 1},
+        {"a", QT_TRANSLATE_NOOP("Concept", "Average &acceleration (a):"), "m/s²",
+         res::equ_uniform_acceleration2_a, 1},
+        {"t", QT_TRANSLATE_NOOP("Concept", "Elapsed &time (t):"), "s", res::equ_uniform_acceleration2_t, 2},
+        {"d", QT_TRANSLATE_NOOP("Concept", "&Displacement (d):"), "m", res::equ_uniform_acceleration2_d, 2},
     });
     branchesDefine({
         {.var = vi,
@@ -243,13 +254,15 @@ CEquUniformAcceleration2::CEquUniformAcceleration2(IConceptWindow& wnd) : CEquat
 
 CEquUniformAcceleration3::CEquUniformAcceleration3(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace uniformacceleration3;
-    m_strTitle = QStringLiteral("Uniform Acceleration (a, d, t, vf)");
-    m_strNotes = uniformAccelerationNotes("initial velocity (vi)");
+    m_strTitle = QCoreApplication::translate("Concept", "Uniform Acceleration (a, d, t, vf)");
+    m_strNotes = uniformAccelerationNotes(QT_TRANSLATE_NOOP("Concept", "initial velocity (vi)"));
     variablesDefine({
-        {"vf", "Fina&l velocity (vf):", "m/s", res::equ_uniform_acceleration3_vf, 1},
-        {"a", "Average &acceleration (a):", "m/s²", res::equ_uniform_acceleration3_a, 1},
-        {"t", "Elapsed &time (t):", "s", res::equ_uniform_acceleration3_t, 2},
-        {"d", "&Displacement (d):", "m", res::equ_uniform_acceleration3_d, 2},
+        {"vf", QT_TRANSLATE_NOOP("Concept", "Fina&l velocity (vf):"), "m/s",
+         res::equ_uniform_acceleration3_vf, 1},
+        {"a", QT_TRANSLATE_NOOP("Concept", "Average &acceleration (a):"), "m/s²",
+         res::equ_uniform_acceleration3_a, 1},
+        {"t", QT_TRANSLATE_NOOP("Concept", "Elapsed &time (t):"), "s", res::equ_uniform_acceleration3_t, 2},
+        {"d", QT_TRANSLATE_NOOP("Concept", "&Displacement (d):"), "m", res::equ_uniform_acceleration3_d, 2},
     });
     branchesDefine({
         {.var = vf,
@@ -274,13 +287,16 @@ CEquUniformAcceleration3::CEquUniformAcceleration3(IConceptWindow& wnd) : CEquat
 
 CEquUniformAcceleration4::CEquUniformAcceleration4(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace uniformacceleration4;
-    m_strTitle = QStringLiteral("Uniform Acceleration (a, d, vi, vf)");
-    m_strNotes = uniformAccelerationNotes("elapsed time (t)");
+    m_strTitle = QCoreApplication::translate("Concept", "Uniform Acceleration (a, d, vi, vf)");
+    m_strNotes = uniformAccelerationNotes(QT_TRANSLATE_NOOP("Concept", "elapsed time (t)"));
     variablesDefine({
-        {"vi", "&Initial velocity (vi):", "m/s", res::equ_uniform_acceleration4_vi, 0},
-        {"a", "Average &acceleration (a):", "m/s²", res::equ_uniform_acceleration4_a, 0},
-        {"d", "&Displacement (d):", "m", res::equ_uniform_acceleration4_d, 0},
-        {"vf", "Fina&l velocity (vf):", "m/s", res::equ_uniform_acceleration4_vf, 0},
+        {"vi", QT_TRANSLATE_NOOP("Concept", "&Initial velocity (vi):"), "m/s",
+         res::equ_uniform_acceleration4_vi, 0},
+        {"a", QT_TRANSLATE_NOOP("Concept", "Average &acceleration (a):"), "m/s²",
+         res::equ_uniform_acceleration4_a, 0},
+        {"d", QT_TRANSLATE_NOOP("Concept", "&Displacement (d):"), "m", res::equ_uniform_acceleration4_d, 0},
+        {"vf", QT_TRANSLATE_NOOP("Concept", "Fina&l velocity (vf):"), "m/s",
+         res::equ_uniform_acceleration4_vf, 0},
     });
     branchesDefine({
         {.var = vi, .calc = calcVi, .squareRoot = true, .numEqu = "({vi})² = ({vf})² - 2 * {a} * {d}"},
@@ -299,23 +315,24 @@ CEquUniformAcceleration4::CEquUniformAcceleration4(IConceptWindow& wnd) : CEquat
 }
 
 CEquFreeFallMotion::CEquFreeFallMotion(IConceptWindow& wnd) : CEquation(wnd) {
-    m_strTitle = QStringLiteral("Free-Fall Motion");
+    m_strTitle = QCoreApplication::translate("Concept", "Free-Fall Motion");
     noSpecificEquationSet();
     m_strNotes =
-        QStringLiteral("An object in free fall moves under the influence of gravity alone: air resistance is "
+        QCoreApplication::translate(
+            "Concept", "An object in free fall moves under the influence of gravity alone: air resistance is "
                        "negligible, and the acceleration due to gravity is constant and the same for all "
                        "objects at one place, whatever their mass or shape.\n\n"
                        "The acceleration due to gravity points toward the centre of the earth. Its magnitude "
-                       "is written g and is about ") +
-        kw::Str(kAccelerationDueToGravity) + QStringLiteral(" ") + QStringLiteral("m/s²") +
-        QStringLiteral(" near the earth's surface.\n\n"
+                       "is written g and is about %1 m/s² near the earth's surface.\n\n"
                        "Because this acceleration is nearly constant near the earth's surface, free-fall "
                        "motion is described by the equations of kinematics in one dimension, with the "
-                       "acceleration taken as g pointing downward.");
+                       "acceleration taken as g pointing downward.")
+            .arg(kw::Str(kAccelerationDueToGravity));
 }
 
 CTopKinematicsInOneDimension::CTopKinematicsInOneDimension(IConceptWindow& wnd) {
     topicBuild<CEquDisplacement, CEquAverageVelocity, CEquAverageAcceleration, CEquUniformAcceleration1,
                CEquUniformAcceleration2, CEquUniformAcceleration3, CEquUniformAcceleration4,
-               CEquFreeFallMotion>(wnd, QStringLiteral("Kinematics in One Dimension"));
+               CEquFreeFallMotion>(wnd,
+                                   QCoreApplication::translate("Concept", "Kinematics in One Dimension"));
 }

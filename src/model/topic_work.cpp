@@ -11,11 +11,14 @@ namespace {
 using V = const CValues&;
 constexpr CError kDiv = CError::DivByZero;
 
-const char* const kJouleNote = "Work is measured in newton metres (N•m). This unit is called the joule (J), "
-                               "after the English physicist James Prescott Joule (1818-1889).";
-const char* const kWattNote = "The unit of power, the joule per second (J/s), is called the watt (W), after "
-                              "the Scottish engineer James Watt (1736-1819).";
-const char* const kHorsepowerNote = "Power is also measured in horsepower: 1 horsepower = 746 watts.";
+const char* const kJouleNote = QT_TRANSLATE_NOOP(
+    "Concept", "Work is measured in newton metres (N•m). This unit is called the joule (J), "
+               "after the English physicist James Prescott Joule (1818-1889).");
+const char* const kWattNote = QT_TRANSLATE_NOOP(
+    "Concept", "The unit of power, the joule per second (J/s), is called the watt (W), after "
+               "the Scottish engineer James Watt (1736-1819).");
+const char* const kHorsepowerNote =
+    QT_TRANSLATE_NOOP("Concept", "Power is also measured in horsepower: 1 horsepower = 746 watts.");
 
 // clang-format off
 namespace work {
@@ -76,20 +79,22 @@ double calcAP(V v) { return v[Fnet] * v[vel]; }
 
 CEquWork::CEquWork(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace work;
-    m_strTitle = QStringLiteral("Work (d, F, W)");
+    m_strTitle = QCoreApplication::translate("Concept", "Work (d, F, W)");
     m_strNotes =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "Concept",
             "The work done by a constant force that points along the motion is the magnitude of the "
             "force times the magnitude of the displacement. Work is a scalar: it has no "
             "direction.\n\n"
             "If the object does not move, the force does no work, however large it is.\n\n") +
-        QString::fromUtf8(kJouleNote) +
-        QStringLiteral("\n\nWork is the energy that a force transfers to or from an object as the object "
+        QCoreApplication::translate("Concept", kJouleNote) +
+        QCoreApplication::translate(
+            "Concept", "\n\nWork is the energy that a force transfers to or from an object as the object "
                        "moves through a displacement.");
     variablesDefine({
-        {"F", "Fo&rce (F):", "N", res::equ_work_f, 1},
-        {"d", "&Displacement (d):", "m", res::equ_work_d, 1},
-        {"W", "&Work (W):", "J", res::equ_work_w, 0},
+        {"F", QT_TRANSLATE_NOOP("Concept", "Fo&rce (F):"), "N", res::equ_work_f, 1},
+        {"d", QT_TRANSLATE_NOOP("Concept", "&Displacement (d):"), "m", res::equ_work_d, 1},
+        {"W", QT_TRANSLATE_NOOP("Concept", "&Work (W):"), "J", res::equ_work_w, 0},
     });
     branchesDefine({
         {.var = F,
@@ -108,23 +113,25 @@ CEquWork::CEquWork(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquWorkTheta::CEquWorkTheta(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace worktheta;
-    m_strTitle = QStringLiteral("Work (d, F, theta, W)");
+    m_strTitle = QCoreApplication::translate("Concept", "Work (d, F, theta, W)");
     m_strNotes =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "Concept",
             "When the force points at an angle theta to the motion, the work it does is the magnitude "
             "of the force times the magnitude of the displacement times the cosine of the angle, in "
             "radians. Work is a scalar: it has no direction.\n\n"
             "The work is positive when the component of the force along the displacement points the "
             "same way as the displacement, negative when it points the opposite way, and zero when "
             "the object does not move.\n\n") +
-        QString::fromUtf8(kJouleNote) +
-        QStringLiteral("\n\nWork is the energy that a force transfers to or from an object as the object "
+        QCoreApplication::translate("Concept", kJouleNote) +
+        QCoreApplication::translate(
+            "Concept", "\n\nWork is the energy that a force transfers to or from an object as the object "
                        "moves through a displacement.");
     variablesDefine({
-        {"F", "Fo&rce (F):", "N", res::equ_worktheta_f, 2},
-        {"d", "&Displacement (d):", "m", res::equ_worktheta_d, 2},
-        {"theta", "&Angle (theta):", "rad", res::equ_worktheta_theta, 2},
-        {"W", "&Work (W):", "J", res::equ_worktheta_w, 0},
+        {"F", QT_TRANSLATE_NOOP("Concept", "Fo&rce (F):"), "N", res::equ_worktheta_f, 2},
+        {"d", QT_TRANSLATE_NOOP("Concept", "&Displacement (d):"), "m", res::equ_worktheta_d, 2},
+        {"theta", QT_TRANSLATE_NOOP("Concept", "&Angle (theta):"), "rad", res::equ_worktheta_theta, 2},
+        {"W", QT_TRANSLATE_NOOP("Concept", "&Work (W):"), "J", res::equ_worktheta_w, 0},
     });
     branchesDefine({
         {.var = F,
@@ -148,17 +155,18 @@ CEquWorkTheta::CEquWorkTheta(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquKineticEnergy::CEquKineticEnergy(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace kineticenergy;
-    m_strTitle = QStringLiteral("Kinetic Energy (KE, m, v)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Kinetic Energy (KE, m, v)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The kinetic energy of an object is one half of its mass times the square of its velocity. Kinetic "
         "energy is a scalar: it has no direction.\n\n"
         "Like work, kinetic energy is measured in joules (J).\n\n"
         "Work and kinetic energy are linked by the work-energy theorem: the work done by the net force on an "
         "object equals the change of its kinetic energy.");
     variablesDefine({
-        {"m", "&Mass (m):", "kg", res::equ_kinetic_energy_m, 1},
-        {"v", "Vel&ocity (v):", "m/s", res::equ_kinetic_energy_v, 1},
-        {"KE", "&Kinetic energy (KE):", "J", res::equ_kinetic_energy_ke, 0},
+        {"m", QT_TRANSLATE_NOOP("Concept", "&Mass (m):"), "kg", res::equ_kinetic_energy_m, 1},
+        {"v", QT_TRANSLATE_NOOP("Concept", "Vel&ocity (v):"), "m/s", res::equ_kinetic_energy_v, 1},
+        {"KE", QT_TRANSLATE_NOOP("Concept", "&Kinetic energy (KE):"), "J", res::equ_kinetic_energy_ke, 0},
     });
     branchesDefine({
         {.var = m,
@@ -178,17 +186,20 @@ CEquKineticEnergy::CEquKineticEnergy(IConceptWindow& wnd) : CEquation(wnd) {
 
 CEquWorkEnergyTheorem::CEquWorkEnergyTheorem(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace workenergytheorem;
-    m_strTitle = QStringLiteral("Work-Energy Theorem (KEf, KEi, W)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Work-Energy Theorem (KEf, KEi, W)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "The work done by the net force on an object equals the change of its kinetic energy: the final "
         "kinetic energy minus the initial kinetic energy.\n\n"
         "Strictly, the theorem applies to a single particle, or to an object that moves like one.\n\n"
         "When several forces act on an object, the theorem concerns the work of the net force, the vector "
         "sum of all of them, not the work of any single force.");
     variablesDefine({
-        {"KEi", "&Initial kinetic energy (KEi):", "J", res::equ_workenergy_kei, 1},
-        {"KEf", "Fina&l kinetic energy (KEf):", "J", res::equ_workenergy_kef, 1},
-        {"W", "&Work (W):", "J", res::equ_workenergy_w, 1},
+        {"KEi", QT_TRANSLATE_NOOP("Concept", "&Initial kinetic energy (KEi):"), "J", res::equ_workenergy_kei,
+         1},
+        {"KEf", QT_TRANSLATE_NOOP("Concept", "Fina&l kinetic energy (KEf):"), "J", res::equ_workenergy_kef,
+         1},
+        {"W", QT_TRANSLATE_NOOP("Concept", "&Work (W):"), "J", res::equ_workenergy_w, 1},
     });
     branchesDefine({
         {.var = KEi, .calc = calcKEi, .numEqu = "{KEi} = {KEf} - {W}"},
@@ -199,16 +210,20 @@ CEquWorkEnergyTheorem::CEquWorkEnergyTheorem(IConceptWindow& wnd) : CEquation(wn
 
 CEquGravitationalPotentialEnergy::CEquGravitationalPotentialEnergy(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace potentialenergy;
-    m_strTitle = QStringLiteral("Gravitational Potential Energy (g, h, m, PE)");
-    m_strNotes = QStringLiteral(
+    m_strTitle = QCoreApplication::translate("Concept", "Gravitational Potential Energy (g, h, m, PE)");
+    m_strNotes = QCoreApplication::translate(
+        "Concept",
         "Gravitational potential energy is the energy an object of mass m has because of its height h above "
         "a zero level, which can be chosen freely, near the earth's surface.\n\n"
         "Like work and kinetic energy, gravitational potential energy is a scalar, measured in joules (J).");
     variablesDefine({
-        {"g", "Acceleration due to gravity (g):", "m/s²", nullptr, -1, true, kAccelerationDueToGravity},
-        {"m", "&Mass (m):", "kg", res::equ_gravitational_potential_energy_m, 2},
-        {"h", "He&ight (h):", "m", res::equ_gravitational_potential_energy_h, 2},
-        {"PE", "&Potential energy (PE):", "J", res::equ_gravitational_potential_energy_pe, 1},
+        {"g", QT_TRANSLATE_NOOP("Concept", "Acceleration due to gravity (g):"), "m/s²", nullptr, -1, true,
+         kAccelerationDueToGravity},
+        {"m", QT_TRANSLATE_NOOP("Concept", "&Mass (m):"), "kg", res::equ_gravitational_potential_energy_m, 2},
+        {"h", QT_TRANSLATE_NOOP("Concept", "He&ight (h):"), "m", res::equ_gravitational_potential_energy_h,
+         2},
+        {"PE", QT_TRANSLATE_NOOP("Concept", "&Potential energy (PE):"), "J",
+         res::equ_gravitational_potential_energy_pe, 1},
     });
     branchesDefine({
         {.var = m,
@@ -225,17 +240,19 @@ CEquGravitationalPotentialEnergy::CEquGravitationalPotentialEnergy(IConceptWindo
 
 CEquAveragePowerWork::CEquAveragePowerWork(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace averagepower;
-    m_strTitle = QStringLiteral("Average Power (P, t, W)");
+    m_strTitle = QCoreApplication::translate("Concept", "Average Power (P, t, W)");
     m_strNotes =
-        QStringLiteral("Average power is the work done divided by the time needed to do it.\n\n") +
-        QString::fromUtf8(kWattNote) +
-        QStringLiteral(
+        QCoreApplication::translate(
+            "Concept", "Average power is the work done divided by the time needed to do it.\n\n") +
+        QCoreApplication::translate("Concept", kWattNote) +
+        QCoreApplication::translate(
+            "Concept",
             "\n\nLike work and energy, power is a scalar: it has a magnitude but no direction.\n\n") +
-        QString::fromUtf8(kHorsepowerNote);
+        QCoreApplication::translate("Concept", kHorsepowerNote);
     variablesDefine({
-        {"W", "&Work (W):", "J", res::equ_average_powerwork_w, 0},
-        {"t", "Elapsed &time (t):", "s", res::equ_average_powerwork_et, 1},
-        {"P", "Average &power (P):", "W", res::equ_average_powerwork_ap, 1},
+        {"W", QT_TRANSLATE_NOOP("Concept", "&Work (W):"), "J", res::equ_average_powerwork_w, 0},
+        {"t", QT_TRANSLATE_NOOP("Concept", "Elapsed &time (t):"), "s", res::equ_average_powerwork_et, 1},
+        {"P", QT_TRANSLATE_NOOP("Concept", "Average &power (P):"), "W", res::equ_average_powerwork_ap, 1},
     });
     branchesDefine({
         {.var = W, .calc = calcW, .numEqu = "{W} = {P} * {t}"},
@@ -254,20 +271,22 @@ CEquAveragePowerWork::CEquAveragePowerWork(IConceptWindow& wnd) : CEquation(wnd)
 
 CEquAveragePowerEnergy::CEquAveragePowerEnergy(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace averagepower;
-    m_strTitle = QStringLiteral("Average Power (E, P, t)");
+    m_strTitle = QCoreApplication::translate("Concept", "Average Power (E, P, t)");
     m_strNotes =
-        QStringLiteral("Since work transfers energy, power can equally be expressed with energy instead of "
+        QCoreApplication::translate(
+            "Concept", "Since work transfers energy, power can equally be expressed with energy instead of "
                        "work.\n\n"
                        "Average power is then the change of energy divided by the elapsed time in which it "
                        "happens.\n\n") +
-        QString::fromUtf8(kWattNote) +
-        QStringLiteral(
+        QCoreApplication::translate("Concept", kWattNote) +
+        QCoreApplication::translate(
+            "Concept",
             "\n\nLike work and energy, power is a scalar: it has a magnitude but no direction.\n\n") +
-        QString::fromUtf8(kHorsepowerNote);
+        QCoreApplication::translate("Concept", kHorsepowerNote);
     variablesDefine({
-        {"E", "Ene&rgy (E):", "J", res::equ_average_powerenergy_e, 0},
-        {"t", "Elapsed &time (t):", "s", res::equ_average_powerenergy_et, 1},
-        {"P", "Average &power (P):", "W", res::equ_average_powerenergy_ap, 1},
+        {"E", QT_TRANSLATE_NOOP("Concept", "Ene&rgy (E):"), "J", res::equ_average_powerenergy_e, 0},
+        {"t", QT_TRANSLATE_NOOP("Concept", "Elapsed &time (t):"), "s", res::equ_average_powerenergy_et, 1},
+        {"P", QT_TRANSLATE_NOOP("Concept", "Average &power (P):"), "W", res::equ_average_powerenergy_ap, 1},
     });
     branchesDefine({
         {.var = E, .calc = calcE, .numEqu = "{E} = {P} * {t}"},
@@ -286,18 +305,20 @@ CEquAveragePowerEnergy::CEquAveragePowerEnergy(IConceptWindow& wnd) : CEquation(
 
 CEquAveragePowerVelocity::CEquAveragePowerVelocity(IConceptWindow& wnd) : CEquation(wnd) {
     using namespace averagepowervelocity;
-    m_strTitle = QStringLiteral("Average Power (F, P, v)");
+    m_strTitle = QCoreApplication::translate("Concept", "Average Power (F, P, v)");
     m_strNotes =
-        QStringLiteral("Average power can also be found as the net force times the velocity of the object it "
+        QCoreApplication::translate(
+            "Concept", "Average power can also be found as the net force times the velocity of the object it "
                        "acts on.\n\n"
                        "This follows from the work equation: dividing the work, force times displacement, by "
                        "the elapsed time turns the displacement into the average velocity.\n\n"
                        "Power is measured in watts (W) and is a scalar: it has no direction.\n\n") +
-        QString::fromUtf8(kHorsepowerNote);
+        QCoreApplication::translate("Concept", kHorsepowerNote);
     variablesDefine({
-        {"Fnet", "Net fo&rce (Fnet):", "N", res::equ_average_powervelocity_f, 1},
-        {"v", "Vel&ocity (v):", "m/s", res::equ_average_powervelocity_v, 1},
-        {"P", "Average &power (P):", "W", res::equ_average_powervelocity_ap, 0},
+        {"Fnet", QT_TRANSLATE_NOOP("Concept", "Net fo&rce (Fnet):"), "N", res::equ_average_powervelocity_f,
+         1},
+        {"v", QT_TRANSLATE_NOOP("Concept", "Vel&ocity (v):"), "m/s", res::equ_average_powervelocity_v, 1},
+        {"P", QT_TRANSLATE_NOOP("Concept", "Average &power (P):"), "W", res::equ_average_powervelocity_ap, 0},
     });
     branchesDefine({
         {.var = Fnet,
@@ -317,5 +338,5 @@ CEquAveragePowerVelocity::CEquAveragePowerVelocity(IConceptWindow& wnd) : CEquat
 CTopWorkAndEnergy::CTopWorkAndEnergy(IConceptWindow& wnd) {
     topicBuild<CEquWork, CEquWorkTheta, CEquKineticEnergy, CEquWorkEnergyTheorem,
                CEquGravitationalPotentialEnergy, CEquAveragePowerWork, CEquAveragePowerEnergy,
-               CEquAveragePowerVelocity>(wnd, QStringLiteral("Work and Energy"));
+               CEquAveragePowerVelocity>(wnd, QCoreApplication::translate("Concept", "Work and Energy"));
 }

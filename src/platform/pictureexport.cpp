@@ -1,6 +1,7 @@
 #include "platform/pictureexport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -24,7 +25,8 @@ struct VectorFormat {
     const char* suffix;
     const char* name;
 };
-constexpr VectorFormat kVectorFormats[] = {{"pdf", "PDF document"}, {"svg", "SVG drawing"}};
+constexpr VectorFormat kVectorFormats[] = {{"pdf", QT_TRANSLATE_NOOP("PictureExport", "PDF document")},
+                                           {"svg", QT_TRANSLATE_NOOP("PictureExport", "SVG drawing")}};
 
 QString suffixOfFilter(const QString& filter) {
     const qsizetype open = filter.indexOf(QStringLiteral("(*."));
@@ -38,7 +40,8 @@ QString suffixOfFilter(const QString& filter) {
 bool pictureDraw(QPaintDevice& device, const PictureSource& source, const QString& what, QString* error) {
     QPainter g;
     if (!g.begin(&device)) {
-        if (error) *error = QStringLiteral("The %1 could not be started.").arg(what);
+        if (error)
+            *error = QCoreApplication::translate("PictureExport", "The %1 could not be started.").arg(what);
         return false;
     }
     if (source.paint)
@@ -46,7 +49,7 @@ bool pictureDraw(QPaintDevice& device, const PictureSource& source, const QStrin
     else
         g.drawImage(QPointF(0, 0), source.image);
     if (g.end()) return true;
-    if (error) *error = QStringLiteral("The %1 could not be made.").arg(what);
+    if (error) *error = QCoreApplication::translate("PictureExport", "The %1 could not be made.").arg(what);
     return false;
 }
 
@@ -63,7 +66,7 @@ bool pdfEncode(const PictureSource& source, QIODevice& out, QString* error) {
                         std::ceil(size.height() * 72 / image.logicalDpiY()));
     writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                      QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
-    return pictureDraw(writer, source, QStringLiteral("PDF document"), error);
+    return pictureDraw(writer, source, QCoreApplication::translate("PictureExport", "PDF document"), error);
 }
 
 // A drawing of the picture's logical size, its unit a logical pixel. The generator gives the
@@ -81,7 +84,9 @@ bool svgEncode(const PictureSource& source, QIODevice& out, QString* error) {
         generator.setResolution(image.logicalDpiY());
         generator.setSize(size.toSize());
         generator.setViewBox(QRectF(QPointF(0, 0), size));
-        if (!pictureDraw(generator, source, QStringLiteral("SVG drawing"), error)) return false;
+        if (!pictureDraw(generator, source, QCoreApplication::translate("PictureExport", "SVG drawing"),
+                         error))
+            return false;
     }
     const QString points = QStringLiteral("<svg width=\"%1pt\" height=\"%2pt\"")
                                .arg(size.width() * 72 / image.logicalDpiX(), 0, 'g', 10)
@@ -110,9 +115,9 @@ QStringList pictureExportFormats() {
 QStringList pictureExportFilters() {
     QStringList filters;
     for (const QString& f : pictureExportFormats()) {
-        QString name = QStringLiteral("%1 image").arg(f.toUpper());
+        QString name = QCoreApplication::translate("PictureExport", "%1 image").arg(f.toUpper());
         for (const VectorFormat& v : kVectorFormats)
-            if (f == QLatin1String(v.suffix)) name = QString::fromLatin1(v.name);
+            if (f == QLatin1String(v.suffix)) name = QCoreApplication::translate("PictureExport", v.name);
         filters << QStringLiteral("%1 (*.%2)").arg(name, f);
     }
     return filters;
@@ -129,7 +134,7 @@ QString pictureExportFormatFor(const QString& path, const QString& selectedFilte
 
 QByteArray pictureEncode(const PictureSource& source, const QString& format, QString* error) {
     if (source.image.isNull()) {
-        if (error) *error = QStringLiteral("There is no picture to save.");
+        if (error) *error = QCoreApplication::translate("PictureExport", "There is no picture to save.");
         return {};
     }
     QBuffer buffer;
@@ -168,15 +173,17 @@ bool pictureWrite(const PictureSource& source, QString path, const QString& sele
 bool pictureExport(QWidget* parent, const PictureSource& source, const QString& baseName) {
     const QStringList filters = pictureExportFilters();
     QString selected = filters.value(0);
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export Graph"),
-                                                      baseName + QStringLiteral(".png"),
-                                                      filters.join(QStringLiteral(";;")), &selected);
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("PictureExport", "Export Graph"),
+        baseName + QStringLiteral(".png"), filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty()) return false;
     QString error;
     QString written;
     if (pictureWrite(source, path, selected, &error, &written)) return true;
-    QMessageBox::warning(parent, QStringLiteral("Export Graph"),
-                         QStringLiteral("The picture could not be saved to %1: %2").arg(written, error));
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("PictureExport", "Export Graph"),
+        QCoreApplication::translate("PictureExport", "The picture could not be saved to %1: %2")
+            .arg(written, error));
     return false;
 }
 

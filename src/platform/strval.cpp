@@ -1,11 +1,33 @@
 #include "platform/strval.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace kw {
+
+namespace {
+QChar g_decimalSeparator = u'.';
+} // namespace
+
+QChar decimalSeparator() {
+    return g_decimalSeparator;
+}
+
+void decimalSeparatorSet(QChar separator) {
+    g_decimalSeparator = separator == u',' ? u',' : u'.';
+}
+
+QChar decimalSeparatorOf(const QLocale& locale) {
+    return locale.decimalPoint() == QStringLiteral(",") ? u',' : u'.';
+}
+
+QString coordinateSeparator() {
+    return g_decimalSeparator == u',' ? QStringLiteral("; ") : QStringLiteral(", ");
+}
 
 QString Str(double value) {
     if (std::isnan(value)) return QStringLiteral("nan");
@@ -24,6 +46,7 @@ QString Str(double value) {
     const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     // "1e+20" reads better as "1e20", "1e-07" as "1e-7".
     QString text = QString::fromLatin1(buf, written.ptr - buf);
+    if (g_decimalSeparator != u'.') text.replace(u'.', g_decimalSeparator);
     const qsizetype e = text.indexOf(u'e');
     if (e < 0) return text;
     QString exponent = text.mid(e + 1);
@@ -48,7 +71,7 @@ qsizetype numberPrefixLength(const QString& s, qsizetype start) {
     qsizetype digits = 0;
     while (i < n && isDigit(s[i]))
         ++i, ++digits;
-    if (i < n && s[i] == u'.') {
+    if (i < n && (s[i] == u'.' || s[i] == g_decimalSeparator)) {
         ++i;
         while (i < n && isDigit(s[i]))
             ++i, ++digits;
@@ -110,6 +133,7 @@ double Val(const QString& text) {
     if (len == 0) return 0;
 
     QByteArray number = text.mid(start, len).toLatin1();
+    number.replace(',', '.');
     const char* first = number.constData();
     const char* last = first + number.size();
     const bool negative = *first == '-';

@@ -1,4 +1,5 @@
 #include "graphpaper/cqvp.h"
+#include "platform/strval.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -104,6 +105,8 @@ private slots:
     void leftLabelEndsOffsetBeforePoint();
     void drawPointLabel_data();
     void drawPointLabel();
+    void decimalCommaDesktop_data();
+    void decimalCommaDesktop();
 };
 
 void TestCqvpNumbers::realPartsGet_data() {
@@ -296,6 +299,64 @@ void TestCqvpNumbers::manyDifferentNumbersStillDrawRight() {
         }
         QCOMPARE(img, numberReference(anchor, "4.999x10", "3"));
     }
+}
+
+// On a desktop that writes a decimal comma every number of the paper has one, the points'
+// coordinates are parted by "; ", and a number drawn before with a point is not reused.
+void TestCqvpNumbers::decimalCommaDesktop_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("raised");
+    QTest::newRow("150") << 150.0 << 2 << "1,5x10"
+                         << "2";
+    QTest::newRow("-0.042") << -0.042 << 2 << "-4,2x10"
+                            << "-2";
+    QTest::newRow("7.5 alone") << 7.5 << 2 << "7,5"
+                               << "";
+    QTest::newRow("1 digit: no separator") << 1500.0 << 1 << "2x10"
+                                           << "3";
+}
+
+void TestCqvpNumbers::decimalCommaDesktop() {
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, text);
+    QFETCH(QString, raised);
+    const auto restore = qScopeGuard([] { kw::decimalSeparatorSet(u'.'); });
+    auto qvp = paper();
+    const CQVRealPoint anchor(200, 150);
+    QImage before = blank();
+    {
+        QPainter g(&before);
+        qvp->drawRealNumber(g, anchor, value, digits, 0);
+    }
+    kw::decimalSeparatorSet(u',');
+    QString t, r;
+    CQVP::realDisplayGet(value, digits, t, r);
+    QCOMPARE(t, text);
+    QCOMPARE(r, raised);
+    QImage img = blank();
+    {
+        QPainter g(&img);
+        qvp->drawRealNumber(g, anchor, value, digits, 0);
+    }
+    QCOMPARE(img, numberReference(anchor, text, raised));
+
+    QImage label = blank();
+    {
+        QPainter g(&label);
+        qvp->drawRealPoint(g, CQVRealPoint(2, 0), true, true, 4);
+    }
+    const int px = qvp->mapUniXToWndX(2), py = qvp->mapUniYToWndY(0);
+    const QFontMetrics fm = valuesMetrics();
+    QList<Piece> pieces;
+    int x = px + 4;
+    for (const QString& piece : {QStringLiteral("(2,0"), QStringLiteral("; 0"), QStringLiteral(")")}) {
+        pieces.append({piece, QPoint(x, py - 4)});
+        x += fm.horizontalAdvance(piece);
+    }
+    QCOMPARE(label, reference(pieces));
 }
 
 void TestCqvpNumbers::drawRealPoint_data() {

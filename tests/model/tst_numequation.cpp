@@ -4,9 +4,11 @@
 #include "conceptwindowstub.h"
 
 #include "model/cvariable.h"
+#include "platform/strval.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -74,6 +76,7 @@ private slots:
     void parse();
     void appendOperations();
     void enteredValuesShownAsRead();
+    void decimalCommaEverywhere();
 };
 
 void TestNumEquation::initTestCase() {
@@ -184,6 +187,16 @@ void TestNumEquation::enteredValuesShownAsRead() {
     QCOMPARE(m_wnd->m_editEquation->toPlainText(), QStringLiteral("12m = 12m - 0m"));
     solve("Displacement (d, xi, xf)", "d", {"xf=letters", "xi="});
     QCOMPARE(m_wnd->m_editEquation->toPlainText(), QStringLiteral("0m = 0m - 0m"));
+}
+
+// Where the desktop writes a decimal comma, the template's own numbers have one too, beside the
+// values read with either separator.
+void TestNumEquation::decimalCommaEverywhere() {
+    kw::decimalSeparatorSet(u',');
+    const auto restore = qScopeGuard([] { kw::decimalSeparatorSet(u'.'); });
+    solve("Uniform Circular Motion (r, T, v)", "v", {"r=1,5", "T=2"});
+    QCOMPARE(runsGet(m_wnd->m_editEquation),
+             QStringLiteral("V:4,7123889|U:m/s|O: = |C:2,0|O: * |C:3,1415926|O: * |V:1,5|U:m|O: / |V:2|U:s"));
 }
 
 QTEST_MAIN(TestNumEquation)

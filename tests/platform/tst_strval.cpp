@@ -1,6 +1,7 @@
 #include "platform/strval.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <clocale>
@@ -121,6 +122,55 @@ private slots:
         QVERIFY2(std::isfinite(back), qPrintable(text));
         QVERIFY2(std::fabs(back - value) <= 1e-14 * std::fabs(value), qPrintable(text));
         QCOMPARE(Str(back), text);
+    }
+
+    // The desktop's locale decides the decimal separator; the C library's (German here) does not.
+    // Where it is a comma, a point between digits is read as the decimal point too, never as
+    // grouping; elsewhere a comma ends the number. Whatever is shown reads back as itself.
+    void byLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("de_DE comma") << "de_DE"
+                                     << "1,5" << 1.5 << "1,5";
+        QTest::newRow("de_DE point") << "de_DE"
+                                     << "1.5" << 1.5 << "1,5";
+        QTest::newRow("de_DE point is not grouping") << "de_DE"
+                                                     << "1.234,5" << 1.234 << "1,234";
+        QTest::newRow("de_DE exponent stays e") << "de_DE"
+                                                << "6,6742e-11" << 6.6742e-11 << "6,6742e-11";
+        QTest::newRow("de_DE comma first") << "de_DE"
+                                           << ",5" << 0.5 << "0,5";
+        QTest::newRow("de_DE lone comma") << "de_DE"
+                                          << "," << 0.0 << "0";
+        QTest::newRow("es_ES negative with exponent") << "es_ES"
+                                                      << "-2,5e3" << -2500.0 << "-2500";
+        QTest::newRow("es_ES small") << "es_ES"
+                                     << "-2,5e-3" << -0.0025 << "-0,0025";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "9,8" << 9.8 << "9,8";
+        QTest::newRow("en_US comma ends the number") << "en_US"
+                                                     << "1,5" << 1.0 << "1";
+        QTest::newRow("en_US point") << "en_US"
+                                     << "1.5" << 1.5 << "1.5";
+        QTest::newRow("C point") << "C"
+                                 << "1.5" << 1.5 << "1.5";
+        QTest::newRow("C comma") << "C"
+                                 << "2,5e3" << 2.0 << "2";
+    }
+    void byLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        const auto restore = qScopeGuard([] { kw::decimalSeparatorSet(u'.'); });
+        kw::decimalSeparatorSet(kw::decimalSeparatorOf(QLocale(locale)));
+        QCOMPARE(Val(text), value);
+        QCOMPARE(Str(value), shown);
+        QCOMPARE(Str(Val(shown)), shown);
+        for (const double v : {6.6742e-11, -0.035, 19.6, 1e300, 123456789012345.0})
+            QCOMPARE(Val(Str(v)), v);
     }
 
     // Anything typed with up to 15 significant digits survives Val then Str unchanged.

@@ -27,6 +27,15 @@ QPointer<wndAbout> wndAbout::s_instance;
 
 namespace {
 
+// The credits write the subtitle in lower case, as English runs it into a sentence ("an
+// interactive graphing calculator"); a language whose nouns keep their capital lowers only the
+// first letter. The translation of this switch says which.
+QString subtitleInCredits(const QString& subtitle) {
+    //: "lowercase" lowers every letter of the subtitle in the About credits; "first" only its first letter
+    if (wndAbout::tr("lowercase") != QLatin1String("first")) return subtitle.toLower();
+    return subtitle.left(1).toLower() + subtitle.mid(1);
+}
+
 // Design sizes of the artwork canvases.
 constexpr int kIconLeft = 20, kIconTop = 20, kIconWidth = 217, kIconHeight = 235;
 constexpr int kTitleWidth = 321, kTitleHeight = 62;
@@ -57,8 +66,32 @@ const QImage* wndAboutCanvas::pictureShownGet() const {
     return m_picShown.isNull() ? m_pic : &m_picShown;
 }
 
+void wndAboutCanvas::subtitleSet(const QString& subtitle) {
+    // The subtitle the title artwork itself shows (tools/render-artwork.mjs).
+    m_strSubtitle = subtitle == QLatin1String("An Interactive Graphing Calculator") ? QString() : subtitle;
+    pictureShownUpdate();
+    update();
+}
+
 void wndAboutCanvas::pictureShownUpdate() {
     m_picShown = m_pic && kw::pictureIsStored(*m_pic) ? kw::pictureAtRatio(*m_pic, devicePixelRatioF()) : QImage();
+    if (m_strSubtitle.isEmpty() || !m_pic || m_pic->isNull()) return;
+    if (m_picShown.isNull()) m_picShown = m_pic->copy();
+    // The artwork's band under the word mark, from y 42 of its 62, written over in its colour
+    // and size, narrowed to the width when the text is longer.
+    const QSizeF size = m_picShown.deviceIndependentSize();
+    QPainter g(&m_picShown);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.fillRect(QRectF(0, 42, size.width(), size.height() - 42), Qt::white);
+    QFont font(QStringLiteral("Fira Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(14);
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(m_strSubtitle) > size.width() - 8)
+        font.setPixelSize(font.pixelSize() - 1);
+    g.setFont(font);
+    g.setPen(QColor(0x4f6785));
+    const qreal width = QFontMetricsF(font).horizontalAdvance(m_strSubtitle);
+    g.drawText(QPointF((size.width() - width) / 2, 56), m_strSubtitle);
 }
 
 bool wndAboutCanvas::event(QEvent* event) {
@@ -121,6 +154,7 @@ wndAbout::wndAbout(QWidget* over)
     canvasIcon->setObjectName(QStringLiteral("canvasIcon"));
     canvasTitle = new wndAboutCanvas(this, res::apptitle());
     canvasTitle->setObjectName(QStringLiteral("canvasTitle"));
+    if (const CQVPApp* app = CQVPApp::instance()) canvasTitle->subtitleSet(app->m_strAppSubtitle);
     canvasCredits = new wndAboutCanvas(this, &m_picCredits);
     canvasCredits->setObjectName(QStringLiteral("canvasCredits"));
     canvasQV = new wndAboutCanvas(this, res::qvstat());
@@ -134,14 +168,14 @@ wndAbout::wndAbout(QWidget* over)
     windowPlace(over);
 
     const CQVPApp* app = CQVPApp::instance();
-    setWindowTitle(QStringLiteral("About ") + (app ? app->m_strAppTitle : QString()));
+    setWindowTitle(tr("About %1").arg(app ? app->m_strAppTitle : QString()));
     creditsFontChoose();
     creditLinesBuild();
     const QString title = app ? app->m_strAppTitle : QString();
-    canvasIcon->setAccessibleName(title + QStringLiteral(" artwork"));
+    canvasIcon->setAccessibleName(tr("%1 artwork").arg(title));
     canvasTitle->setAccessibleName(title);
-    canvasQV->setAccessibleName((app ? app->m_strCompanyLegalName : QString()) + QStringLiteral(" logo"));
-    canvasCredits->setAccessibleName(QStringLiteral("Credits"));
+    canvasQV->setAccessibleName(tr("%1 logo").arg(app ? app->m_strCompanyLegalName : QString()));
+    canvasCredits->setAccessibleName(tr("Credits"));
     canvasCredits->setAccessibleDescription(creditsLinesGet().join(QLatin1Char('\n')));
 
     const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
@@ -215,14 +249,14 @@ void wndAbout::creditLinesBuild() {
         (QString::fromUtf8(KW_COPYRIGHT).trimmed() + QLatin1Char(' ') + company).trimmed();
     m_lines = {{
         {title, LineStyle::Bold, 1},
-        {subtitle.toLower(), LineStyle::Italic, 2},
-        {QStringLiteral("Version ") + kw::shortVersionString() + QStringLiteral(" English (U.S.)"),
-         LineStyle::Plain, 1},
-        {QStringLiteral("Released ") + released, LineStyle::Plain, 2},
-        {QStringLiteral("Developed by ") + author, LineStyle::Plain, 2},
+        {subtitleInCredits(subtitle), LineStyle::Italic, 2},
+        //: The language of this translation takes the place of "English (U.S.)"
+        {tr("Version %1 English (U.S.)").arg(kw::shortVersionString()), LineStyle::Plain, 1},
+        {tr("Released %1").arg(released), LineStyle::Plain, 2},
+        {tr("Developed by %1").arg(author), LineStyle::Plain, 2},
         {copyright, LineStyle::Plain, 1},
-        {QStringLiteral("All rights reserved"), LineStyle::Plain, 2},
-        {title + QStringLiteral(" is a trademark of"), LineStyle::Plain, 1},
+        {tr("All rights reserved"), LineStyle::Plain, 2},
+        {tr("%1 is a trademark of").arg(title), LineStyle::Plain, 1},
         {company, LineStyle::Plain, 0},
     }};
 }

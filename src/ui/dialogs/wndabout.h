@@ -22,6 +22,9 @@ public:
     const QImage* pictureGet() const { return m_pic; }
     // The picture as painted: the store's picture at the canvas's device pixel ratio.
     const QImage* pictureShownGet() const;
+    // The title artwork carries the English subtitle in its lower band; another text (the
+    // subtitle in the program's language) is written there in its place.
+    void subtitleSet(const QString& subtitle);
 
 protected:
     bool event(QEvent* event) override;
@@ -31,7 +34,8 @@ private:
     void pictureShownUpdate();
 
     const QImage* m_pic = nullptr;
-    QImage m_picShown; // null unless m_pic is the store's
+    QImage m_picShown; // null unless m_pic is the store's or a subtitle replaces the artwork's
+    QString m_strSubtitle;
 };
 
 // The About window: the program artwork, the title artwork and the maker's logo around a credits

@@ -27,11 +27,10 @@ QPointer<wndGraphPaperProperties> wndGraphPaperProperties::s_instance;
 
 namespace {
 
-const QStringList& thicknessItems() {
-    static const QStringList items = {QStringLiteral("Very Thin"), QStringLiteral("Thin"),
-                                      QStringLiteral("Medium"), QStringLiteral("Thick"),
-                                      QStringLiteral("Very Thick")};
-    return items;
+QStringList thicknessItems() {
+    return {wndGraphPaperProperties::tr("Very Thin"), wndGraphPaperProperties::tr("Thin"),
+            wndGraphPaperProperties::tr("Medium"), wndGraphPaperProperties::tr("Thick"),
+            wndGraphPaperProperties::tr("Very Thick")};
 }
 
 // A window of its own for screen readers (a plain widget would be a filler), registered before
@@ -66,7 +65,7 @@ QToolButton* buttonNew(QWidget* parent, const char* name, const QString& caption
 }
 
 QToolButton* colorButtonNew(QWidget* parent, const char* name, const QString& accessible) {
-    QToolButton* bb = buttonNew(parent, name, QStringLiteral("Color..."));
+    QToolButton* bb = buttonNew(parent, name, wndGraphPaperProperties::tr("Color..."));
     bb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bb->setIconSize(QSize(24, 12));
     bb->setProperty("kwColorName", accessible);
@@ -192,7 +191,7 @@ wndGraphPaperProperties::wndGraphPaperProperties(CQVPWnd* owner)
       m_owner(owner) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("wndGraphPaperProperties"));
-    setWindowTitle(QStringLiteral("Graph Properties"));
+    setWindowTitle(tr("Graph Properties"));
     QFont f = QApplication::font();
     f.setPixelSize(12);
     setFont(f);
@@ -219,46 +218,45 @@ wndGraphPaperProperties::wndGraphPaperProperties(CQVPWnd* owner)
 }
 
 void wndGraphPaperProperties::ctrlsCreate() {
-    bbUseDefaults = buttonNew(this, "bbUseDefaults", QStringLiteral("Restore Defaults"));
+    bbUseDefaults = buttonNew(this, "bbUseDefaults", tr("Restore Defaults"));
     sizeDesign(bbUseDefaults, 120, 22);
 
     gbAxes = ctrlNew<QGroupBox>(this, "gbAxes");
-    gbAxes->setTitle(QStringLiteral("Axes"));
+    gbAxes->setTitle(tr("Axes"));
     gbAxes->setGeometry(20, 14, 387, 191);
-    cbShowAxes = checkBoxNew(gbAxes, "cbShowAxes", QStringLiteral("Show a&xes"));
+    cbShowAxes = checkBoxNew(gbAxes, "cbShowAxes", tr("Show a&xes"));
     pmAxesThickness = popupNew(gbAxes, "pmAxesThickness", thicknessItems());
-    lblAxesThickness = labelNew(gbAxes, "lblAxesThickness", QStringLiteral("&Thickness:"), pmAxesThickness);
-    bbAxesColor = colorButtonNew(gbAxes, "bbAxesColor", QStringLiteral("Axes color"));
+    lblAxesThickness = labelNew(gbAxes, "lblAxesThickness", tr("&Thickness:"), pmAxesThickness);
+    bbAxesColor = colorButtonNew(gbAxes, "bbAxesColor", tr("Axes color"));
     sepAxes1 = separatorNew(gbAxes, "sepAxes1");
-    cbAxesShowLabels = checkBoxNew(gbAxes, "cbAxesShowLabels", QStringLiteral("Show la&bels"));
+    cbAxesShowLabels = checkBoxNew(gbAxes, "cbAxesShowLabels", tr("Show la&bels"));
     editAxesLabelHor = ctrlNew<QLineEdit>(gbAxes, "editAxesLabelHor");
-    lblAxesLabelHor = labelNew(gbAxes, "lblAxesLabelHor", QStringLiteral("H&orizontal:"), editAxesLabelHor);
+    lblAxesLabelHor = labelNew(gbAxes, "lblAxesLabelHor", tr("H&orizontal:"), editAxesLabelHor);
     editAxesLabelVer = ctrlNew<QLineEdit>(gbAxes, "editAxesLabelVer");
-    lblAxesLabelVer = labelNew(gbAxes, "lblAxesLabelVer", QStringLiteral("V&ertical:"), editAxesLabelVer);
-    bbAxesLabelsFont = buttonNew(gbAxes, "bbAxesLabelsFont", QStringLiteral("&Font..."));
+    lblAxesLabelVer = labelNew(gbAxes, "lblAxesLabelVer", tr("V&ertical:"), editAxesLabelVer);
+    bbAxesLabelsFont = buttonNew(gbAxes, "bbAxesLabelsFont", tr("&Font..."));
     sepAxes2 = separatorNew(gbAxes, "sepAxes2");
-    cbAxesShowValues = checkBoxNew(gbAxes, "cbAxesShowValues", QStringLiteral("Show &values"));
+    cbAxesShowValues = checkBoxNew(gbAxes, "cbAxesShowValues", tr("Show &values"));
     pmAxesValuesDigits = popupNew(gbAxes, "pmAxesValuesDigits",
                                   {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                    QStringLiteral("4"), QStringLiteral("5")});
-    lblAxesValuesDigits =
-        labelNew(gbAxes, "lblAxesValuesDigits", QStringLiteral("D&igits:"), pmAxesValuesDigits);
-    bbAxesValuesFont = buttonNew(gbAxes, "bbAxesValuesFont", QStringLiteral("Fo&nt..."));
+    lblAxesValuesDigits = labelNew(gbAxes, "lblAxesValuesDigits", tr("D&igits:"), pmAxesValuesDigits);
+    bbAxesValuesFont = buttonNew(gbAxes, "bbAxesValuesFont", tr("Fo&nt..."));
 
     gbGrid = ctrlNew<QGroupBox>(this, "gbGrid");
-    gbGrid->setTitle(QStringLiteral("Grid"));
+    gbGrid->setTitle(tr("Grid"));
     gbGrid->setGeometry(20, 217, 387, 82);
-    cbShowGrid = checkBoxNew(gbGrid, "cbShowGrid", QStringLiteral("Show gri&d"));
+    cbShowGrid = checkBoxNew(gbGrid, "cbShowGrid", tr("Show gri&d"));
     pmGridThickness = popupNew(gbGrid, "pmGridThickness", thicknessItems());
-    lblGridThickness = labelNew(gbGrid, "lblGridThickness", QStringLiteral("T&hickness:"), pmGridThickness);
+    lblGridThickness = labelNew(gbGrid, "lblGridThickness", tr("T&hickness:"), pmGridThickness);
     editGridSpacing = ctrlNew<QLineEdit>(gbGrid, "editGridSpacing");
-    lblGridSpacing = labelNew(gbGrid, "lblGridSpacing", QStringLiteral("Spa&cing:"), editGridSpacing);
-    bbGridColor = colorButtonNew(gbGrid, "bbGridColor", QStringLiteral("Grid color"));
+    lblGridSpacing = labelNew(gbGrid, "lblGridSpacing", tr("Spa&cing:"), editGridSpacing);
+    bbGridColor = colorButtonNew(gbGrid, "bbGridColor", tr("Grid color"));
 
     gbBackground = ctrlNew<QGroupBox>(this, "gbBackground");
-    gbBackground->setTitle(QStringLiteral("Background"));
+    gbBackground->setTitle(tr("Background"));
     gbBackground->setGeometry(20, 307, 387, 68);
-    bbBackgroundColor = colorButtonNew(gbBackground, "bbBackgroundColor", QStringLiteral("Background color"));
+    bbBackgroundColor = colorButtonNew(gbBackground, "bbBackgroundColor", tr("Background color"));
 
     // The tab order follows the rows, left to right and top to bottom.
     QWidget* const tabOrder[] = {cbShowAxes,         pmAxesThickness,  bbAxesColor,       cbAxesShowLabels,

@@ -1,5 +1,6 @@
 #include "ui/dialogs/wndsplash.h"
 
+#include "graphpaper/cqvpapp.h"
 #include "model/resources.h"
 #include "platform/accessible.h"
 #include "platform/appcontrol.h"
@@ -44,7 +45,9 @@ wndSplash::~wndSplash() = default;
 void wndSplash::ctrlsCreate() {
     canvasIcon = new wndAboutCanvas(this, res::about());
     canvasIcon->setObjectName(QStringLiteral("canvasIcon"));
-    canvasTitle = new wndAboutCanvas(this, res::apptitle());
+    auto* title = new wndAboutCanvas(this, res::apptitle());
+    if (const CQVPApp* app = CQVPApp::instance()) title->subtitleSet(app->m_strAppSubtitle);
+    canvasTitle = title;
     canvasTitle->setObjectName(QStringLiteral("canvasTitle"));
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
@@ -65,7 +68,7 @@ void wndSplash::wndLayout() {
     canvasIcon->move(iconLeft, 20);
     canvasTitle->setGeometry(20, canvasIcon->y() + canvasIcon->height(), titleWidth, 62);
     lblVersion->setGeometry(20, canvasTitle->y() + canvasTitle->height(), titleWidth, 20);
-    lblVersion->setText(QStringLiteral("Version ") + kw::shortVersionString());
+    lblVersion->setText(tr("Version %1").arg(kw::shortVersionString()));
     accessibleNamesSet();
     setFixedSize(titleWidth + 40, canvasIcon->height() + canvasTitle->height() + lblVersion->height() + 40);
 }
@@ -74,7 +77,7 @@ void wndSplash::accessibleNamesSet() {
     const QString product = QApplication::applicationDisplayName();
     setAccessibleName(product);
     setAccessibleDescription(lblVersion->text());
-    canvasIcon->setAccessibleName(product + QStringLiteral(" artwork"));
+    canvasIcon->setAccessibleName(tr("%1 artwork").arg(product));
     canvasTitle->setAccessibleName(product);
 }
 

@@ -121,7 +121,7 @@ void wndUpdates::windowOpen(QWidget* over) {
     const CQVPApp* app = CQVPApp::instance();
     setWindowTitle(app ? app->m_strAppTitle : QString());
 
-    lblUpdates = new QLabel(QStringLiteral("Checking for updates..."), this);
+    lblUpdates = new QLabel(tr("Checking for updates..."), this);
     lblUpdates->setObjectName(QStringLiteral("lblUpdates"));
     lblUpdates->setTextFormat(Qt::PlainText);
     lblUpdates->setWordWrap(true);
@@ -129,7 +129,7 @@ void wndUpdates::windowOpen(QWidget* over) {
     lblUpdates->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblUpdates->setGeometry(14, 14, 316, 48);
 
-    pbClose = new QPushButton(QStringLiteral("&Close"), this);
+    pbClose = new QPushButton(tr("&Close"), this);
     pbClose->setObjectName(QStringLiteral("pbClose"));
     pbClose->setDefault(true);
     connect(pbClose, &QPushButton::clicked, this, &wndUpdates::pbClose_Action);
@@ -139,7 +139,7 @@ void wndUpdates::windowOpen(QWidget* over) {
 
     pwUpdates = new CProgressWheel(this);
     pwUpdates->setObjectName(QStringLiteral("pwUpdates"));
-    pwUpdates->setAccessibleName(QStringLiteral("Checking for updates"));
+    pwUpdates->setAccessibleName(tr("Checking for updates"));
     pwUpdates->setGeometry(14, 76 + (buttonHeight - 20) / 2, 16, 16);
 
     const int w = lblUpdates->width() + 28;
@@ -187,7 +187,7 @@ void wndUpdates::checkStart() {
 }
 
 void wndUpdates::httpUpdates_Connected() {
-    lblUpdates->setText(QStringLiteral("Connected to ") + siteNameGet());
+    lblUpdates->setText(tr("Connected to %1").arg(siteNameGet()));
 }
 
 void wndUpdates::httpUpdates_ReceiveProgress() {
@@ -199,7 +199,7 @@ void wndUpdates::httpUpdates_ReceiveProgress() {
         return;
     }
     m_download += data;
-    lblUpdates->setText(QStringLiteral("Receiving data from ") + siteNameGet());
+    lblUpdates->setText(tr("Receiving data from %1").arg(siteNameGet()));
 }
 
 void wndUpdates::httpUpdates_TooLarge() {
@@ -219,7 +219,7 @@ void wndUpdates::httpUpdates_Finished() {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_bTooLarge) {
         downloadTake();
-        checkEnd(QStringLiteral("Error downloading from ") + siteNameGet());
+        checkEnd(tr("Error downloading from %1").arg(siteNameGet()));
     } else if (status >= 400) {
         // The server answered, with an error status: the body is not a version file.
         httpUpdates_DownloadComplete(status);
@@ -233,7 +233,7 @@ void wndUpdates::httpUpdates_Finished() {
 
 void wndUpdates::httpUpdates_Error() {
     downloadTake();
-    checkEnd(QStringLiteral("Error accessing ") + siteNameGet());
+    checkEnd(tr("Error accessing %1").arg(siteNameGet()));
 }
 
 // The whole download as text; the window keeps none of it afterwards.
@@ -267,13 +267,13 @@ int wndUpdates::staleFoldersClear(const QString& tempFolder) {
 void wndUpdates::httpUpdates_DownloadComplete(int status) {
     const QString text = downloadTake();
     if (status >= 400) {
-        checkEnd(QStringLiteral("Error downloading from ") + siteNameGet());
+        checkEnd(tr("Error downloading from %1").arg(siteNameGet()));
         return;
     }
     QString versionText;
     if (!versionTextRead(text, versionText)) {
         // An empty, cut-off or unreadable file is a failed check, never "the latest version".
-        checkEnd(QStringLiteral("Error downloading from ") + siteNameGet());
+        checkEnd(tr("Error downloading from %1").arg(siteNameGet()));
         return;
     }
     kw::VersionInfo file;
@@ -285,11 +285,9 @@ void wndUpdates::httpUpdates_DownloadComplete(int status) {
     if (m_bUpgradeAvail) {
         const QString support =
             QVUtils::urlMakeMAILTO(CQVPApp::vendorDomainGet(), QStringLiteral("support"), false);
-        checkEnd(QStringLiteral("A new version of ") + title + QStringLiteral(" is available.") +
-                 QStringLiteral("  ") + QStringLiteral("E-mail ") + support +
-                 QStringLiteral(" for upgrade details."));
+        checkEnd(tr("A new version of %1 is available.  E-mail %2 for upgrade details.").arg(title, support));
     } else {
-        checkEnd(QStringLiteral("This is the latest version of ") + title + QStringLiteral("."));
+        checkEnd(tr("This is the latest version of %1.").arg(title));
     }
 }
 

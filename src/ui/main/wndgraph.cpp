@@ -145,7 +145,7 @@ void wndGraph::ctrlsCreate() {
     canvasEquation->resize(256, 64);
     canvasEquation->setFocusPolicy(Qt::NoFocus);
     canvasEquation->frameSunkenSet(true);
-    helpTagSet(canvasEquation, QStringLiteral("Symbolic Equation"));
+    helpTagSet(canvasEquation, tr("Symbolic Equation"));
 
     m_topic = catalogueCreate(*this);
 
@@ -154,7 +154,7 @@ void wndGraph::ctrlsCreate() {
     editNotes->setAcceptRichText(false);
     editNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editNotes->setTabChangesFocus(true);
-    helpTagSet(editNotes, QStringLiteral("Concept Notes"));
+    helpTagSet(editNotes, tr("Concept Notes"));
 
     editEquation = ctrlNew(new QTextEdit(content), QStringLiteral("editEquation"));
     editEquation->setReadOnly(true);
@@ -172,10 +172,10 @@ void wndGraph::ctrlsCreate() {
     bold.setBold(true);
     editEquation->setFont(bold);
     editEquation->resize(editEquation->width(), 22);
-    helpTagSet(editEquation, QStringLiteral("Numeric Equation"));
+    helpTagSet(editEquation, tr("Numeric Equation"));
 
     bbShowGraph = ctrlNew(new QToolButton(content), QStringLiteral("bbShowGraph"));
-    bbShowGraph->setText(QStringLiteral("&Show Graph"));
+    bbShowGraph->setText(tr("&Show Graph"));
     bbShowGraph->setCheckable(true);
     bbShowGraph->setFont(bevelFontGet());
     bbShowGraph->resize(92, 22);
@@ -259,7 +259,7 @@ QLabel* wndGraph::ctrlLblNameNew() {
     if (index < int(m_rbVariable.size())) lbl->setBuddy(m_rbVariable[index]);
     lbl->setProperty("kwIndex", index);
     lbl->installEventFilter(this);
-    helpTagSet(lbl, QStringLiteral("Variable Name and Symbol"));
+    helpTagSet(lbl, tr("Variable Name and Symbol"));
     return lbl;
 }
 
@@ -267,7 +267,7 @@ QLineEdit* wndGraph::ctrlEditVariableNew() {
     auto* edit = ctrlNew(new QLineEdit(m_gbLast ? m_gbLast : contentGet()), QStringLiteral("editVariable"));
     edit->resize(80, 22);
     m_editVariable.push_back(edit);
-    helpTagSet(edit, QStringLiteral("Variable Value"));
+    helpTagSet(edit, tr("Variable Value"));
     connect(edit, &QLineEdit::textChanged, this, &wndGraph::editVariableTemplate_TextChange);
     return edit;
 }
@@ -276,7 +276,7 @@ QLabel* wndGraph::ctrlLblVariableNew() {
     auto* lbl = ctrlNew(new QLabel(m_gbLast ? m_gbLast : contentGet()), QStringLiteral("lblVariable"));
     lbl->resize(40, 20);
     m_lblVariable.push_back(lbl);
-    helpTagSet(lbl, QStringLiteral("Variable Unit"));
+    helpTagSet(lbl, tr("Variable Unit"));
     return lbl;
 }
 

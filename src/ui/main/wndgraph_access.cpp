@@ -27,28 +27,30 @@ QString rangeSpoken(double value) {
 }
 
 QString pointSpoken(const CQVRealPoint& p) {
-    return QLatin1Char('(') + kw::Str(p.m_fX) + QLatin1String(", ") + kw::Str(p.m_fY) + QLatin1Char(')');
+    return QLatin1Char('(') + kw::Str(p.m_fX) + kw::coordinateSeparator() + kw::Str(p.m_fY) +
+           QLatin1Char(')');
 }
 
-// "Solution at (9, 3)", "Solutions at (1, 2) and (-3, 4)".
+// "Solution at (9, 3).", "Solutions at (1, 2) and (-3, 4).".
 QString solutionsSpoken(const std::vector<CQVRealPoint>& points) {
-    if (points.empty()) return QStringLiteral("No solution marked.");
-    QString text = QLatin1String(points.size() == 1 ? "Solution at " : "Solutions at ");
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) text += QLatin1String(i + 1 == points.size() ? " and " : ", ");
-        text += pointSpoken(points[i]);
-    }
-    return text + QLatin1Char('.');
+    if (points.empty()) return wndGraph::tr("No solution marked.");
+    if (points.size() == 1) return wndGraph::tr("Solution at %1.").arg(pointSpoken(points[0]));
+    QStringList first;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        first << pointSpoken(points[i]);
+    //: %1 is a list of points parted by ", ", %2 the last point
+    return wndGraph::tr("Solutions at %1 and %2.")
+        .arg(first.join(QLatin1String(", ")), pointSpoken(points.back()));
 }
 
 } // namespace
 
 void wndGraph::accessibleNamesSet() {
-    canvasPlot->setAccessibleName(QStringLiteral("Graph"));
+    canvasPlot->setAccessibleName(tr("Graph"));
     canvasPlot->accessibleDescriptionSourceSet([this] { return canvasPlotDescriptionGet(); });
-    sbHor->setAccessibleName(QStringLiteral("Scroll horizontally"));
-    sbVer->setAccessibleName(QStringLiteral("Scroll vertically"));
-    editNotes->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll notes"));
+    sbHor->setAccessibleName(tr("Scroll horizontally"));
+    sbVer->setAccessibleName(tr("Scroll vertically"));
+    editNotes->verticalScrollBar()->setAccessibleName(tr("Scroll notes"));
 }
 
 QString wndGraph::canvasPlotDescriptionGet() const {
@@ -58,18 +60,19 @@ QString wndGraph::canvasPlotDescriptionGet() const {
         return shown.trimmed().isEmpty() ? fallback : shown;
     };
     const CQVRealRect& r = qvp->uniRectGet();
-    return label(qvp->axesLabelVerticalGet(), qvp->axesLabelVerticalDefaultGet()) + QLatin1String(" against ") +
-           label(qvp->axesLabelHorizontalGet(), qvp->axesLabelHorizontalDefaultGet()) +
-           QLatin1String(". Horizontal ") + rangeSpoken(r.m_fLeft) + QLatin1String(" to ") +
-           rangeSpoken(r.m_fRight) + QLatin1String(", vertical ") + rangeSpoken(r.m_fBottom) +
-           QLatin1String(" to ") + rangeSpoken(r.m_fTop) + QLatin1String(". ") + solutionsSpoken(m_ptMarked);
+    //: The plot as a screen reader says it: vertical against horizontal axis label, the ranges, the solutions
+    return tr("%1 against %2. Horizontal %3 to %4, vertical %5 to %6. %7")
+        .arg(label(qvp->axesLabelVerticalGet(), qvp->axesLabelVerticalDefaultGet()),
+             label(qvp->axesLabelHorizontalGet(), qvp->axesLabelHorizontalDefaultGet()),
+             rangeSpoken(r.m_fLeft), rangeSpoken(r.m_fRight), rangeSpoken(r.m_fBottom), rangeSpoken(r.m_fTop),
+             solutionsSpoken(m_ptMarked));
 }
 
 void wndGraph::canvasEquationPictureSet(const QImage* picture) {
     canvasEquation->pictureClear();
     if (picture) canvasEquation->pictureSet(*picture);
     const QString text = picture ? res::pictureTextGet(*picture) : QString();
-    canvasEquation->setAccessibleDescription(text.isEmpty() ? QStringLiteral("Symbolic Equation") : text);
+    canvasEquation->setAccessibleDescription(text.isEmpty() ? tr("Symbolic Equation") : text);
 }
 
 // keys of the plot

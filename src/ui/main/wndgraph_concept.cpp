@@ -198,8 +198,13 @@ QString wndGraph::strRBToPM(const QString& label) {
     rest.remove(rest.indexOf(head), head.size());
     const qsizetype amp = head.indexOf(u'&');
     if (amp >= 0) head.remove(amp, 1);
+    // English capitalises every word of the name; languages that write titles otherwise
+    // capitalise only its first, and their translation of this switch says so.
+    //: "every word" capitalises each word of a variable's name in pop-ups and axis labels; "first word" only
+    //: the first
+    const bool everyWord = tr("every word") != QLatin1String("first word");
     for (qsizetype i = 0; i < head.size(); ++i)
-        if (i == 0 || head[i - 1].isSpace()) head[i] = head[i].toUpper();
+        if (i == 0 || (everyWord && head[i - 1].isSpace())) head[i] = head[i].toUpper();
     const qsizetype colon = rest.indexOf(u':');
     return head + (colon < 0 ? rest : rest.left(colon));
 }

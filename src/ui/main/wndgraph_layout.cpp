@@ -45,9 +45,9 @@ void wndGraph::wndMinSizeUpdate() {
 }
 
 void wndGraph::wndLayoutFixedControls() {
-    lblPMList(1)->setText(QStringLiteral("Topi&c:"));
-    lblPMList(2)->setText(QStringLiteral("Co&ncept:"));
-    lblPMList(3)->setText(QStringLiteral("Hori&zontal axis:"));
+    lblPMList(1)->setText(tr("Topi&c:"));
+    lblPMList(2)->setText(tr("Co&ncept:"));
+    lblPMList(3)->setText(tr("Hori&zontal axis:"));
 
     const qint32 lblWidth = QVUtils::lblWidthCalc(nullptr, lblPMList(2));
     for (int i = 1; i <= 2; ++i) {

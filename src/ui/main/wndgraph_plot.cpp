@@ -80,14 +80,14 @@ struct ToolbarButton {
 
 // The graph toolbar, button 1 to 8.
 const ToolbarButton kToolbar[wndGraph::kBBGraphCount] = {
-    {"Export Graph", res::iconexportimagemac, false},
-    {"Print Graph", res::iconprint, false},
-    {"Copy Graph", res::iconcopy, false},
-    {"Best Fit", res::iconbestfit, false},
-    {"Zoom In", res::iconzoomin, false},
-    {"Zoom Out", res::iconzoomout, false},
-    {"Toggle Axes", res::iconaxes, true},
-    {"Toggle Grid", res::icongrid, true},
+    {QT_TRANSLATE_NOOP("wndGraph", "Export Graph"), res::iconexportimagemac, false},
+    {QT_TRANSLATE_NOOP("wndGraph", "Print Graph"), res::iconprint, false},
+    {QT_TRANSLATE_NOOP("wndGraph", "Copy Graph"), res::iconcopy, false},
+    {QT_TRANSLATE_NOOP("wndGraph", "Best Fit"), res::iconbestfit, false},
+    {QT_TRANSLATE_NOOP("wndGraph", "Zoom In"), res::iconzoomin, false},
+    {QT_TRANSLATE_NOOP("wndGraph", "Zoom Out"), res::iconzoomout, false},
+    {QT_TRANSLATE_NOOP("wndGraph", "Toggle Axes"), res::iconaxes, true},
+    {QT_TRANSLATE_NOOP("wndGraph", "Toggle Grid"), res::icongrid, true},
 };
 
 } // namespace
@@ -416,7 +416,7 @@ void wndGraph::bestFitCalc() {
 // showing and hiding the graph
 
 QString wndGraph::graphMemoryMessageGet() {
-    return QStringLiteral("Not enough memory to display graph.");
+    return tr("Not enough memory to display graph.");
 }
 
 void wndGraph::graphMemoryMessageShow() {
@@ -517,15 +517,15 @@ void wndGraph::bbShowGraph_Action() {
 void wndGraph::bbGraph_Open(int index) {
     const ToolbarButton& b = kToolbar[index - 1];
     QToolButton* bb = bbGraph(index);
-    bb->setToolTip(QString::fromLatin1(b.helpTag));
-    bb->setAccessibleName(QString::fromLatin1(b.helpTag));
+    bb->setToolTip(tr(b.helpTag));
+    bb->setAccessibleName(tr(b.helpTag));
     bb->setIcon(QIcon());
     if (const QImage* icon = b.icon()) bb->setIcon(kw::artworkIconGet(*icon));
     bb->setCheckable(b.toggle);
 }
 
 void wndGraph::bbGraph_Action(int index) {
-    bbGraph(index)->setToolTip(QString::fromLatin1(kToolbar[index - 1].helpTag));
+    bbGraph(index)->setToolTip(tr(kToolbar[index - 1].helpTag));
     CQVP* qvp = qvpGet();
     switch (index) {
     case 1:

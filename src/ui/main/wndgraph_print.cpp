@@ -40,7 +40,7 @@ void wndGraph::dlgPrint() {
         }
     }
     graphPostExport();
-    if (!printed) messageShow(QStringLiteral("The graph could not be printed."));
+    if (!printed) messageShow(tr("The graph could not be printed."));
 }
 
 void wndGraph::dlgPageSetup() {
@@ -56,7 +56,7 @@ void wndGraph::graphPagePaint(QPainter& g) {
 
 bool wndGraph::dlgPrintRun(QPrinter& printer) {
     QPrintDialog dlg(&printer, this);
-    dlg.setWindowTitle(QStringLiteral("Print Graph"));
+    dlg.setWindowTitle(tr("Print Graph"));
     // One page: there is no range to choose.
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -4,6 +4,7 @@
 #include "model/ctopic.h"
 #include "model/cvariable.h"
 #include "model/resources.h"
+#include "platform/strval.h"
 #include "ui/dialogs/wndgraphprops.h"
 #include "ui/main/ccanvas.h"
 #include "ui/main/wndgraph.h"
@@ -82,6 +83,7 @@ private slots:
     void outputFieldsAndHelpTags();
     void typingRecalculatesOnEveryKeystroke();
     void decimalCommaDesktopKeepsNumbersExact();
+    void decimalCommaDesktopWritesCommas();
     void topicRemembersItsConcept();
     void switchingConceptsKeepsRows();
     void nameLabelSelectsRow_data();
@@ -267,6 +269,25 @@ void TestWndGraph::decimalCommaDesktopKeepsNumbersExact() {
     QCOMPARE(row(kTopic3, kWeight, 0)->m_edit->text(), QStringLiteral("9.8"));
     QCOMPARE(row(kTopic3, kWeight, 2)->m_edit->text(), QStringLiteral("19.6"));
     QCOMPARE(m_wnd->editEquation->toPlainText(), QStringLiteral("19.6N = 2kg * 9.8m/s\u00b2"));
+}
+
+// A German desktop's window writes every number with a comma and reads both "2,5" and "2.5".
+void TestWndGraph::decimalCommaDesktopWritesCommas() {
+    kw::decimalSeparatorSet(u',');
+    const auto restore = qScopeGuard([] { kw::decimalSeparatorSet(u'.'); });
+    cleanup();
+    init();
+    conceptChoose(kTopic3, kWeight);
+    radioClick(row(kTopic3, kWeight, 2)->m_rb);
+    QCOMPARE(row(kTopic3, kWeight, 0)->m_edit->text(), QStringLiteral("9,8"));
+    for (const QString& typed : {QStringLiteral("2,5"), QStringLiteral("2.5")}) {
+        typeInto(row(kTopic3, kWeight, 1)->m_edit, typed);
+        QCOMPARE(row(kTopic3, kWeight, 2)->m_edit->text(), QStringLiteral("24,5"));
+        QCOMPARE(m_wnd->editEquation->toPlainText(), QStringLiteral("24,5N = 2,5kg * 9,8m/s\u00b2"));
+    }
+    QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
+    QVERIFY2(m_wnd->canvasPlotDescriptionGet().contains(QStringLiteral("(2,5; 24,5)")),
+             qPrintable(m_wnd->canvasPlotDescriptionGet()));
 }
 
 void TestWndGraph::topicRemembersItsConcept() {
