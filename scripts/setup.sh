@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev xvfb xauth python3-xlib
   desktop-file-utils appstream x11-utils dpkg-dev file lintian
   at-spi2-core python3-pyatspi dbus-x11 imagemagick locales
+  orca speech-dispatcher speech-dispatcher-espeak-ng xdotool openbox
 )
 # The fuzz build (scripts/fuzz.sh) needs clang and libFuzzer as well.
 if [[ "${KW_CMAKE_ARGS:-}" == *KW_FUZZ=ON* ]]; then
