@@ -1,10 +1,13 @@
 #include "app/app.h"
 
 #include "kwconfig.h"
+#include "platform/accessible.h"
 
 #include <QIcon>
 
-App::App(int& argc, char** argv) : CQVPApp(argc, argv) {}
+App::App(int& argc, char** argv) : CQVPApp(argc, argv) {
+    kw::accessibleInterfacesFirst();
+}
 
 App* App::instance() {
     return qobject_cast<App*>(QCoreApplication::instance());

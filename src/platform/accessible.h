@@ -4,6 +4,8 @@
 #include <QString>
 
 class QMetaObject;
+class QWidget;
+class QComboBox;
 
 namespace kw {
 
@@ -15,6 +17,34 @@ namespace kw {
 // from it each time a screen reader asks, so the text can be made when it is wanted rather than
 // on every change.
 void accessibleRoleRegister(const QMetaObject& cls, QAccessible::Role role);
+
+// Puts these interfaces, and those of pop-up menus and radio buttons below, ahead of the
+// toolkit's own for the same classes. Once the application object exists, before windows are
+// made; later calls do nothing.
+void accessibleInterfacesFirst();
+
+// Says text through the screen reader now, without moving the keyboard focus: for what changes
+// away from the focused control (a result, the plot's ranges, the item a closed pop-up moved to).
+// The text goes to a notification in a status area of near's window, which screen readers speak
+// as it appears, without a role word; the same text said again is spoken again. An empty text
+// or a null widget says nothing.
+void accessibleAnnounce(QWidget* near, const QString& text);
+
+// Makes a pop-up menu speak as a person needs it: on focus its label and the item it shows, and
+// the new item each time the arrow keys move it while it is closed. Registers, once, the
+// interface all pop-up menus are told through (their shown item as read-only text).
+void accessibleComboBoxFollow(QComboBox* combo);
+
+// While one lives, no change is told to screen readers: for building a window before it is shown,
+// where every name and description set would otherwise reach the reader, which works through
+// them all before it speaks the window. The reader learns the window as it appears.
+class CAccessibleQuiet {
+public:
+    CAccessibleQuiet();
+    ~CAccessibleQuiet();
+    CAccessibleQuiet(const CAccessibleQuiet&) = delete;
+    CAccessibleQuiet& operator=(const CAccessibleQuiet&) = delete;
+};
 
 class CAccessibleText {
 public:
