@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -188,6 +190,43 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     return new CAccessibleWidget(static_cast<QWidget*>(object), found.value());
 }
 
+// Moves the focus along a chain on Tab and Shift+Tab (see tabChainSet). One filter per chain,
+// owned by the chain's first widget.
+class CTabChain : public QObject {
+public:
+    CTabChain(const QList<QWidget*>& chain, QObject* owner) : QObject(owner) {
+        for (QWidget* w : chain) m_chain.append(w);
+        for (QWidget* w : chain) w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool back = key->key() == Qt::Key_Backtab ||
+                          (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if ((key->key() != Qt::Key_Tab && !back) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        qsizetype i = -1;
+        for (qsizetype k = 0; k < m_chain.size(); ++k)
+            if (m_chain[k] == watched) i = k;
+        if (i < 0) return false;
+        for (i += back ? -1 : 1; i >= 0 && i < m_chain.size(); i += back ? -1 : 1) {
+            QWidget* w = m_chain[i];
+            // A group's radio buttons lose their Tab focus while another is checked: any focus
+            // but none makes a stop here.
+            if (w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+                w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_chain;
+};
+
 // Pop-up menus are told through CAccessibleComboBox from the start: an interface, once made for a
 // widget, stays with it.
 void controlsRegister() {
@@ -240,6 +279,11 @@ CAccessibleQuiet::CAccessibleQuiet() {
 
 CAccessibleQuiet::~CAccessibleQuiet() {
     if (--s_quietDepth == 0) QAccessible::installUpdateHandler(s_handlerBeforeQuiet);
+}
+
+void tabChainSet(const QList<QWidget*>& chain) {
+    if (chain.size() < 2 || !chain.first()) return;
+    new CTabChain(chain, chain.first());
 }
 
 void accessibleRoleRegister(const QMetaObject& cls, QAccessible::Role role) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 #include <QString>
 
 class QMetaObject;
@@ -45,6 +46,12 @@ public:
     CAccessibleQuiet(const CAccessibleQuiet&) = delete;
     CAccessibleQuiet& operator=(const CAccessibleQuiet&) = delete;
 };
+
+// Tab and Shift+Tab go through chain in its order, from any of its widgets to the next (or
+// previous) one that can take the focus, as if each were its own stop: radio buttons of one group
+// included, which the toolkit otherwise passes over unless checked. Past either end the
+// toolkit's own order goes on. The chain stays in force while its widgets live.
+void tabChainSet(const QList<QWidget*>& chain);
 
 class CAccessibleText {
 public:

@@ -38,6 +38,14 @@ QString rangeSpoken(double value) {
     return kw::Str(std::isfinite(rounded) ? rounded : value);
 }
 
+// A result as it is said: four significant digits.
+QString valueSpoken(double value) {
+    if (value == 0 || !std::isfinite(value)) return kw::Str(value);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 3);
+    const double rounded = std::round(value / unit) * unit;
+    return kw::Str(std::isfinite(rounded) ? rounded : value);
+}
+
 QString pointSpoken(const CQVRealPoint& p) {
     return QLatin1Char('(') + kw::Str(p.m_fX) + QLatin1String(", ") + kw::Str(p.m_fY) + QLatin1Char(')');
 }
@@ -74,13 +82,18 @@ void wndGraph::accessibleEventsConnect() {
     // Every row in the same order: its radio button, then its field, row after row.
     for (const auto& topic : m_topic)
         for (const auto& equ : topic->m_equation) {
-            QWidget* previous = pmList(2);
+            QList<QWidget*> chain;
             for (const auto& v : equ->m_variable)
                 for (QWidget* w : {static_cast<QWidget*>(v->m_rb), static_cast<QWidget*>(v->m_edit)})
-                    if (w) {
-                        QWidget::setTabOrder(previous, w);
-                        previous = w;
-                    }
+                    if (w) chain.append(w);
+            // The toolkit comes to the rows from the Concept pop-up and leaves them after the
+            // last field; within them the chain holds.
+            QWidget* previous = pmList(2);
+            for (QWidget* w : chain) {
+                QWidget::setTabOrder(previous, w);
+                previous = w;
+            }
+            kw::tabChainSet(chain);
         }
     m_timerResultSpoken = new QTimer(this);
     m_timerResultSpoken->setSingleShot(true);
@@ -115,10 +128,12 @@ QString wndGraph::resultSpokenGet() const {
     if (!v.m_edit) return QString();
     QString name = v.m_edit->accessibleName().trimmed();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-    const QString value = v.m_edit->text().trimmed();
-    // An error word is said alone: it has no unit.
+    QString value = v.m_edit->text().trimmed();
+    // An error word is said alone: it has no unit. A number is said to four significant digits,
+    // enough to follow a result by ear (the field shows them all).
     static const QRegularExpression numberStart(QStringLiteral("^[-+]?[.,]?[0-9]"));
     const bool number = numberStart.match(value).hasMatch();
+    if (number) value = valueSpoken(kw::Val(value));
     const QString unit = number ? v.unitGet().trimmed() : QString();
     return name + QLatin1Char(' ') + value + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
 }
