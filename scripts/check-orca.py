@@ -86,6 +86,99 @@ def typed(text):
     subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
 
 
+# The session: (what the student does, keys, patterns Orca must say, patterns it must not say).
+# Keys are xdotool key names, or "type:TEXT" to type. Patterns are regular expressions matched
+# against each spoken line; a pattern of `once` must match exactly one line.
+STEPS = [
+    dict(name="Down in Topic: the new topic", keys=["Down"],
+         says=[r"^Kinematics in Two Dimensions"], not_says=[r"combo box"]),
+    dict(name="Up in Topic: back", keys=["Up"], says=[r"^Kinematics in One Dimension"]),
+    dict(name="Tab to Concept: label and value", keys=["Tab"],
+         says=[r"^Concept: combo box", r"^Displacement \(d, xi, xf\)"]),
+    dict(name="Down in Concept: Average Velocity", keys=["Down"],
+         says=[r"^Average Velocity \(t, v, xi, xf\)"]),
+    dict(name="Tab to the first radio button: its name once", keys=["Tab"],
+         once=[r"Initial position \(xi\)"], says=[r"not selected radio button"]),
+    dict(name="Tab: its field", keys=["Tab"], says=[r"Initial position \(xi\): text"]),
+    dict(name="Tab: the next row's radio button", keys=["Tab"],
+         once=[r"Final position \(xf\)"], says=[r"radio button"]),
+    dict(name="Tab: its field", keys=["Tab"], says=[r"Final position \(xf\): text"]),
+    dict(name="type 1: the result once typing pauses", keys=["type:1"],
+         once=[r"^Average velocity \(v\) div by zero"]),
+    dict(name="Tab, Tab: elapsed time's field", keys=["Tab", "Tab"], says=[r"Elapsed time \(t\): text"]),
+    dict(name="type 6: the result", keys=["type:6"], once=[r"^Average velocity \(v\) 0\.1667 m/s"]),
+    dict(name="type abc: still a number's result, said again", keys=["type:abc"],
+         once=[r"^Average velocity \(v\) 0\.1667 m/s"]),
+    dict(name="Shift+Tab: solve for elapsed time", keys=["shift+Tab", "space"],
+         says=[r"Elapsed time \(t\)"]),
+    dict(name="Alt+S: Show Graph pressed, then the plot", keys=["alt+s"],
+         once=[r"^Show Graph, pressed"], says=[r" against .*Horizontal .* to .*, vertical "]),
+    dict(name="Tab to Zoom In", tab_to=r"^Zoom In", says=[r"^Zoom In"]),
+    dict(name="Space on Zoom In: the new ranges once", keys=["space"],
+         once=[r"Horizontal .* to .*, vertical .* to "]),
+    dict(name="Tab to Best Fit", tab_to=r"^Best Fit", says=[r"^Best Fit"]),
+    dict(name="Space on Best Fit: the new ranges once", keys=["space"],
+         once=[r"Horizontal .* to .*, vertical .* to "]),
+    dict(name="Tab to the plot", tab_to=r"^Graph", says=[r"^Graph"]),
+    dict(name="+ on the plot: the new ranges once, after the zoom", keys=["plus"],
+         once=[r"Horizontal .* to .*, vertical .* to "], not_says=[r"bad content", r"\[image"]),
+    dict(name="- on the plot: the new ranges once", keys=["minus"],
+         once=[r"Horizontal .* to .*, vertical .* to "]),
+    dict(name="Left on the plot: the new ranges once", keys=["Left"],
+         once=[r"Horizontal .* to .*, vertical .* to "]),
+    dict(name="Tab to the symbolic equation: its plain text", tab_to=r"^Symbolic Equation",
+         says=[r"t = "]),
+    dict(name="Alt+S again: Show Graph not pressed", keys=["alt+s"],
+         once=[r"^Show Graph, not pressed"]),
+    dict(name="Alt+H, Escape: the Help menu and back", keys=["alt+h", "Escape"],
+         says=[r"Help"]),
+]
+
+
+def step_run(speech, step):
+    said = []
+    if "tab_to" in step:
+        # Tab until the control is spoken (at most a window's worth of stops).
+        step["keys"] = []
+        for _ in range(25):
+            keys("Tab")
+            step["keys"].append("Tab")
+            said += speech.settle(quiet=1.0)
+            if any(re.search(step["tab_to"], line) for line in said):
+                break
+        said = said[-6:]
+    for k in step.get("keys", []) if "tab_to" not in step else []:
+        if k.startswith("type:"):
+            typed(k[5:])
+        else:
+            keys(k)
+    if "tab_to" not in step:
+        said = speech.settle()
+    faults = []
+    for pattern in step.get("says", []):
+        if not any(re.search(pattern, line) for line in said):
+            faults.append("did not say /%s/" % pattern)
+    for pattern in step.get("once", []):
+        n = sum(1 for line in said if re.search(pattern, line))
+        if n != 1:
+            faults.append("said /%s/ %d times, not once" % (pattern, n))
+    for pattern in step.get("not_says", []):
+        if any(re.search(pattern, line) for line in said):
+            faults.append("said /%s/" % pattern)
+    print("%-4s %s" % ("ok" if not faults else "FAIL", step["name"]))
+    print("       keys:", " ".join(step["keys"]))
+    print("       Orca:", " | ".join(said) if said else "(nothing)")
+    for f in faults:
+        print("       fault:", f)
+    return not faults
+
+
+def log_time(line):
+    """Seconds of the day of a debug log line ("HH:MM:SS.ffffff - ...")."""
+    m = re.match(r"^(\d\d):(\d\d):(\d\d\.\d+) - ", line)
+    return int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3)) if m else None
+
+
 def stop(process):
     process.terminate()
     try:
@@ -101,30 +194,53 @@ def main():
             os.remove(os.path.join(OUT, old))
     prefs = os.path.join(OUT, "orca-prefs")
     os.makedirs(prefs, exist_ok=True)
-    env = dict(os.environ)
-    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WRAPPER, LOG, prefs],
                             stdout=open(os.path.join(OUT, "orca.out"), "w"), stderr=subprocess.STDOUT)
     speech = Speech(LOG)
-    said = speech.settle(quiet=1.0, longest=30, first=2)
-    print("orca start:", said)
+    said = speech.settle(quiet=1.0, longest=30, first=1)
+    if not any("Screen reader on" in line for line in said):
+        said += speech.settle(quiet=1.0, longest=30)
+    print("Orca:", " | ".join(said))
     app = subprocess.Popen([PROGRAM], stdout=open(os.path.join(OUT, "kwintrel.out"), "w"),
-                           stderr=subprocess.STDOUT, env=env)
-    t0 = time.time()
-    said = speech.settle(quiet=4.0, longest=40, first=1)
-    print("start (%.1f s):" % (time.time() - t0), said)
-    for k in sys.argv[3:]:
-        if k == "shot":
-            subprocess.run(["import", "-window", "root", os.path.join(OUT, "shot.png")])
-            print(subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True).stdout)
-            continue
-        if k.startswith("type:"):
-            typed(k[5:])
+                           stderr=subprocess.STDOUT)
+    ok = True
+    try:
+        # The window and its focused control, spoken within a second of the window appearing
+        # (the splash window comes first; the main window's title names the maker).
+        shown = None
+        end = time.time() + 40
+        while shown is None and time.time() < end:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Quorvane"],
+                                   capture_output=True, text=True).stdout.strip()
+            if found:
+                now = time.localtime()
+                shown = now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec + (time.time() % 1)
+            else:
+                time.sleep(0.05)
+        said = speech.settle(quiet=3.0, longest=40, first=1)
+        print("     start")
+        print("       Orca:", " | ".join(said) if said else "(nothing)")
+        spoken = None
+        with open(LOG, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                if "SPEECH OUTPUT: 'Topic: combo box" in line:
+                    spoken = log_time(line)
+                    break
+        if shown is None or spoken is None:
+            print("FAIL the main window or its focused Topic pop-up was not spoken")
+            ok = False
         else:
-            keys(*k.split())
-        print(k, "->", speech.settle())
-    stop(app)
-    stop(orca)
+            late = spoken - shown
+            print("%-4s the window and the Topic pop-up spoken %.2f s after the window appeared" %
+                  ("ok" if late <= 1.0 else "FAIL", late))
+            ok = ok and late <= 1.0
+        for step in STEPS:
+            ok = step_run(speech, step) and ok
+    finally:
+        stop(app)
+        stop(orca)
+    print("OK" if ok else "FAILED")
+    sys.exit(0 if ok else 1)
 
 
 if __name__ == "__main__":

@@ -65,6 +65,8 @@ QString solutionsSpoken(const std::vector<CQVRealPoint>& points) {
 
 void wndGraph::accessibleNamesSet() {
     canvasPlot->setAccessibleName(QStringLiteral("Graph"));
+    // The symbolic equation is a Tab stop after the rows, read as its plain text.
+    canvasEquation->setFocusPolicy(Qt::TabFocus);
     canvasPlot->accessibleDescriptionSourceSet([this] { return canvasPlotDescriptionGet(); });
     sbHor->setAccessibleName(QStringLiteral("Scroll horizontally"));
     sbVer->setAccessibleName(QStringLiteral("Scroll vertically"));
