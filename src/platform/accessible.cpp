@@ -167,17 +167,26 @@ public:
     }
 };
 
+// A screen reader reads an announcement's text when it comes to the event, which may be after the
+// next announcement: each of a few notifications in turn keeps its text until its turn comes again.
+constexpr int kAnnouncements = 4;
+
 CAnnouncement* announcementGet(QWidget* window) {
     auto* area = window->findChild<CAnnouncementArea*>(QString(), Qt::FindDirectChildrenOnly);
     if (!area) {
         accessibleRoleRegister(CAnnouncementArea::staticMetaObject, QAccessible::StatusBar);
         accessibleRoleRegister(CAnnouncement::staticMetaObject, QAccessible::Notification);
         area = new CAnnouncementArea(window);
-        new CAnnouncement(area);
+        for (int i = 0; i < kAnnouncements; ++i)
+            new CAnnouncement(area);
         area->lower();
         area->show();
     }
-    return area->findChild<CAnnouncement*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto notes = area->findChildren<CAnnouncement*>(QString(), Qt::FindDirectChildrenOnly);
+    if (notes.isEmpty()) return nullptr;
+    const int turn = area->property("kwTurn").toInt();
+    area->setProperty("kwTurn", (turn + 1) % int(notes.size()));
+    return notes[turn % notes.size()];
 }
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
