@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -293,6 +294,35 @@ CAccessibleQuiet::~CAccessibleQuiet() {
 void tabChainSet(const QList<QWidget*>& chain) {
     if (chain.size() < 2 || !chain.first()) return;
     new CTabChain(chain, chain.first());
+}
+
+QString colorSpokenName(QRgb clr) {
+    const QColor c = QColor::fromRgb(clr & 0xFFFFFF);
+    const double light = c.lightnessF();
+    const double sat = c.hslSaturationF();
+    const int hue = c.hslHue();
+    if (light < 0.1) return QStringLiteral("black");
+    if (light > 0.95) return QStringLiteral("white");
+    QString name;
+    if (hue < 0 || sat < 0.15) {
+        name = QStringLiteral("grey");
+    } else {
+        static const struct {
+            int below;
+            const char* name;
+        } hues[] = {{15, "red"}, {40, "orange"}, {68, "yellow"}, {160, "green"}, {195, "cyan"},
+                    {255, "blue"}, {290, "purple"}, {335, "pink"}, {361, "red"}};
+        for (const auto& h : hues)
+            if (hue < h.below) {
+                name = QString::fromLatin1(h.name);
+                break;
+            }
+        // Dark orange is what people call brown.
+        if (name == QLatin1String("orange") && light < 0.4) return QStringLiteral("brown");
+    }
+    if (light < 0.3) return QStringLiteral("dark ") + name;
+    if (light > 0.75) return QStringLiteral("light ") + name;
+    return name;
 }
 
 void accessibleRoleRegister(const QMetaObject& cls, QAccessible::Role role) {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QRgb>
 #include <QString>
 
 class QMetaObject;
@@ -52,6 +53,10 @@ public:
 // included, which the toolkit otherwise passes over unless checked. Past either end the
 // toolkit's own order goes on. The chain stays in force while its widgets live.
 void tabChainSet(const QList<QWidget*>& chain);
+
+// A colour as a person names it, for screen readers: "blue", "dark green", "light grey", "black".
+// Said before the code ("blue, #4080FF") so that the code is not all one hears.
+QString colorSpokenName(QRgb clr);
 
 class CAccessibleText {
 public:

@@ -64,6 +64,8 @@ private slots:
     void radioButtonNamedOnce();
     void plotRangesSaidOnceTheZoomSettles();
     void showGraphKeySaysStateAndPlot();
+    void coloursHaveNames_data();
+    void coloursHaveNames();
 
 private:
     wndGraph* m_wnd = nullptr;
@@ -251,6 +253,31 @@ void TestScreenReader::showGraphKeySaysStateAndPlot() {
     QTRY_COMPARE(listen.announced().size(), 2);
     QCOMPARE(listen.announced().first(), QStringLiteral("Show Graph, pressed"));
     QVERIFY(listen.announced().last().contains(" against "));
+}
+
+void TestScreenReader::coloursHaveNames_data() {
+    QTest::addColumn<QRgb>("clr");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("axes blue") << QRgb(0x4080FF) << "blue";
+    QTest::newRow("grid") << QRgb(0xE0F0FF) << "light blue";
+    QTest::newRow("white") << QRgb(0xFFFFFF) << "white";
+    QTest::newRow("black") << QRgb(0x000000) << "black";
+    QTest::newRow("grey") << QRgb(0x808080) << "grey";
+    QTest::newRow("dark grey") << QRgb(0x303030) << "dark grey";
+    QTest::newRow("red") << QRgb(0xC02010) << "red";
+    QTest::newRow("red past the wheel's end") << QRgb(0xFF0020) << "red";
+    QTest::newRow("brown") << QRgb(0x804010) << "brown";
+    QTest::newRow("yellow") << QRgb(0xFFE020) << "yellow";
+    QTest::newRow("dark green") << QRgb(0x006400) << "dark green";
+    QTest::newRow("purple") << QRgb(0x8020C0) << "purple";
+    QTest::newRow("alpha ignored") << QRgb(0x004080FF) << "blue";
+}
+
+// Colours are said as a person names them, before their code.
+void TestScreenReader::coloursHaveNames() {
+    QFETCH(QRgb, clr);
+    QFETCH(QString, name);
+    QCOMPARE(kw::colorSpokenName(clr), name);
 }
 
 int main(int argc, char** argv) {

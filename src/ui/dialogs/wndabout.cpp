@@ -143,6 +143,9 @@ wndAbout::wndAbout(QWidget* over)
     canvasQV->setAccessibleName((app ? app->m_strCompanyLegalName : QString()) + QStringLiteral(" logo"));
     canvasCredits->setAccessibleName(QStringLiteral("Credits"));
     canvasCredits->setAccessibleDescription(creditsLinesGet().join(QLatin1Char('\n')));
+    // The credits are the window's one stop for the keyboard: a screen reader reads them when the
+    // window opens and on Tab.
+    canvasCredits->setFocusPolicy(Qt::StrongFocus);
 
     const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
     creditsStart(screen ? screen->devicePixelRatio() : 1.0);
