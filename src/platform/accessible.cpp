@@ -8,6 +8,9 @@
 #include <QRadioButton>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QPointer>
 #include <QMetaObject>
 #include <QWidget>
@@ -323,6 +326,25 @@ QString colorSpokenName(QRgb clr) {
     if (light < 0.3) return QStringLiteral("dark ") + name;
     if (light > 0.75) return QStringLiteral("light ") + name;
     return name;
+}
+
+void menuBarEscapeReturns(QMenuBar* bar) {
+    if (!bar) return;
+    const auto follow = [bar](QMenu* menu) {
+        QObject::connect(menu, &QMenu::aboutToHide, bar, [bar] {
+            // After the menu is gone: when no other of the bar's menus took its place (Left and
+            // Right move between them) and the bar kept the keyboard, it lets go as on Escape.
+            QTimer::singleShot(0, bar, [bar] {
+                for (QAction* a : bar->actions())
+                    if (a->menu() && a->menu()->isVisible()) return;
+                if (!bar->hasFocus()) return;
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(bar, &escape);
+            });
+        });
+    };
+    for (QAction* a : bar->actions())
+        if (a->menu()) follow(a->menu());
 }
 
 void accessibleRoleRegister(const QMetaObject& cls, QAccessible::Role role) {

@@ -8,6 +8,7 @@
 class QMetaObject;
 class QWidget;
 class QComboBox;
+class QMenuBar;
 
 namespace kw {
 
@@ -57,6 +58,11 @@ void tabChainSet(const QList<QWidget*>& chain);
 // A colour as a person names it, for screen readers: "blue", "dark green", "light grey", "black".
 // Said before the code ("blue, #4080FF") so that the code is not all one hears.
 QString colorSpokenName(QRgb clr);
+
+// Escape from a menu opened from bar (its mnemonic or a click) returns the focus to where it was,
+// rather than leaving the bar itself highlighted with the keyboard, a place only Tab or another
+// Escape leaves and where a screen reader hears only the menu's title.
+void menuBarEscapeReturns(QMenuBar* bar);
 
 class CAccessibleText {
 public:
