@@ -79,7 +79,22 @@ class Speech:
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "100"] + list(names), check=True)
+    """Each key at a person's pace: a chord ("alt+h") is held, pressed and let go 100 ms apart."""
+    for name in names:
+        parts = name.split("+")
+        if len(parts) == 1:
+            subprocess.run(["xdotool", "key", "--delay", "100", name], check=True)
+            continue
+        for mod in parts[:-1]:
+            subprocess.run(["xdotool", "keydown", mod], check=True)
+            time.sleep(0.1)
+        subprocess.run(["xdotool", "keydown", parts[-1]], check=True)
+        time.sleep(0.1)
+        subprocess.run(["xdotool", "keyup", parts[-1]], check=True)
+        for mod in reversed(parts[:-1]):
+            time.sleep(0.1)
+            subprocess.run(["xdotool", "keyup", mod], check=True)
+        time.sleep(0.1)
 
 
 def typed(text):
