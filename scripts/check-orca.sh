@@ -30,7 +30,7 @@ if [ "${1:-}" = "--inside" ]; then
   pids+=($!)
   # The desktop's switch that tells programs to offer their accessibility tree.
   gsettings set org.gnome.desktop.interface toolkit-accessibility true
-  /usr/bin/python3 scripts/check-orca.py "$3" "$2" "${@:4}"
+  /usr/bin/python3 scripts/check-orca.py "$3" "$2"
   exit $?
 fi
 
@@ -63,4 +63,4 @@ ALSA
 env -i PATH="/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin" LANG=C.UTF-8 \
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
   XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" \
-  dbus-run-session -- "$self" --inside "$out" "$bin" "${@:3}"
+  dbus-run-session -- "$self" --inside "$out" "$bin"
