@@ -14,6 +14,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus-x11 imagemagick locales
   texlive-latex-base
   pulseaudio pulseaudio-utils sox xdotool
+  orca speech-dispatcher speech-dispatcher-espeak-ng openbox
 )
 # The fuzz build (scripts/fuzz.sh) needs clang and libFuzzer as well.
 if [[ "${KW_CMAKE_ARGS:-}" == *KW_FUZZ=ON* ]]; then

@@ -216,6 +216,67 @@
     </message>
 </context>
 <context>
+    <name>Colour</name>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <extracomment>%1 is a colour&apos;s name (&quot;dark blue&quot;)</extracomment>
+        <translation>%1 oscuro</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <extracomment>%1 is a colour&apos;s name (&quot;light blue&quot;)</extracomment>
+        <translation>%1 claro</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>QPA plugin (xcb, wayland, offscreen, ...) and its options.</source>
@@ -1268,6 +1329,14 @@ La potencia se mide en vatios (W) y es un escalar: no tiene dirección.
     <message>
         <source> or </source>
         <translation> o </translation>
+    </message>
+    <message>
+        <source>%1, pressed</source>
+        <translation>%1, pulsado</translation>
+    </message>
+    <message>
+        <source>%1, not pressed</source>
+        <translation>%1, no pulsado</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,13 @@
 
 #include "app/language.h"
 #include "kwconfig.h"
+#include "platform/accessible.h"
 
 #include <QIcon>
 
-App::App(int& argc, char** argv) : CQVPApp(argc, argv) {}
+App::App(int& argc, char** argv) : CQVPApp(argc, argv) {
+    kw::accessibleInterfacesFirst();
+}
 
 App* App::instance() {
     return qobject_cast<App*>(QCoreApplication::instance());

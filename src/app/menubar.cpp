@@ -1,7 +1,10 @@
 #include "app/menubar.h"
 
+#include "platform/accessible.h"
+
 #include "graphpaper/cqvp.h"
 #include "graphpaper/cqvpapp.h"
+#include "platform/accessible.h"
 #include "ui/dialogs/wndabout.h"
 #include "ui/dialogs/wndupdates.h"
 #include "ui/main/wndgraph.h"
@@ -161,6 +164,7 @@ CMenuBarMain::CMenuBarMain(wndGraph* wnd) : QMenuBar(wnd), m_wnd(wnd) {
     menuGraphCreate();
     menuHelpCreate();
     helpCaptionsComplete();
+    kw::menuBarEscapeReturns(this);
     connect(qApp, &QApplication::focusChanged, this, &CMenuBarMain::fieldFocusChanged);
     qApp->installEventFilter(new CKeyWatch(this, [this](const QKeyEvent& event) {
         if (shortcutKeyIs(event)) itemsEnabledUpdate();

@@ -177,6 +177,9 @@ wndAbout::wndAbout(QWidget* over)
     canvasQV->setAccessibleName(tr("%1 logo").arg(app ? app->m_strCompanyLegalName : QString()));
     canvasCredits->setAccessibleName(tr("Credits"));
     canvasCredits->setAccessibleDescription(creditsLinesGet().join(QLatin1Char('\n')));
+    // The credits are the window's one stop for the keyboard: a screen reader reads them when the
+    // window opens and on Tab.
+    canvasCredits->setFocusPolicy(Qt::StrongFocus);
 
     const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
     creditsStart(screen ? screen->devicePixelRatio() : 1.0);

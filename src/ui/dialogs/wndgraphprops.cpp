@@ -73,11 +73,13 @@ QToolButton* colorButtonNew(QWidget* parent, const char* name, const QString& ac
     return bb;
 }
 
-// A colour button's swatch, and its name with the colour for screen readers ("Axes color, #4080FF").
+// A colour button's swatch, and its name with the colour for screen readers, named as a person
+// would, then its code ("Axes color, blue, #4080FF").
 void swatchSet(QToolButton* bb, QRgb clr) {
     QVUtils::bbIconUpdate(bb, clr);
     const QString hex = QColor::fromRgb(clr & 0xFFFFFF).name(QColor::HexRgb).toUpper();
-    bb->setAccessibleName(bb->property("kwColorName").toString() + QLatin1String(", ") + hex);
+    bb->setAccessibleName(bb->property("kwColorName").toString() + QLatin1String(", ") +
+                          kw::colorSpokenName(clr) + QLatin1String(", ") + hex);
 }
 
 QLabel* labelNew(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {

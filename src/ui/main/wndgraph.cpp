@@ -6,6 +6,7 @@
 #include "model/ctopic.h"
 #include "model/cvariable.h"
 #include "model/resources.h"
+#include "platform/accessible.h"
 #include "platform/looks.h"
 #include "ui/dialogs/wndabout.h"
 #include "ui/main/ccanvas.h"
@@ -20,6 +21,8 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <optional>
 
 QPointer<wndGraph> wndGraph::s_instance;
 
@@ -73,6 +76,10 @@ template <class W> W* wndGraph::ctrlNew(W* w, const QString& name, bool visible)
 // The opening sequence: controls and catalogue, sizes and layout, pop-ups, graph paper, every
 // concept's init, the first concept shown, the focus on the topic pop-up.
 void wndGraph::opening() {
+    // Screen readers learn the window when it appears, not each of the thousand names and
+    // descriptions its building sets.
+    std::optional<kw::CAccessibleQuiet> quiet(std::in_place);
+    kw::accessibleInterfacesFirst();
     CQVPApp* app = CQVPApp::instance();
     if (app) setWindowTitle(app->mainWindowTitleGet());
     ctrlsCreate();
@@ -106,6 +113,7 @@ void wndGraph::opening() {
     reset();
     conceptUpdate();
     pmList(1)->setFocus();
+    quiet.reset();
     if (m_bGraphPaperPropertiesVisible) {
         show();
         dlgGraphPropertiesShow();
@@ -224,6 +232,7 @@ void wndGraph::ctrlsCreate() {
     canvasPlot = ctrlNew(new CCanvas(content), QStringLiteral("canvasPlot"));
     canvasPlot_Open();
     accessibleNamesSet();
+    accessibleEventsConnect();
     connect(canvasEquation, &CCanvas::mouseDown, this, &wndGraph::canvasEquation_MouseDown);
     connect(canvasEquation, &CCanvas::mouseDrag, this, &wndGraph::canvasEquation_MouseDrag);
     connect(canvasEquation, &CCanvas::mouseUp, this, [this] { m_bEquationPress = false; });

@@ -25,6 +25,7 @@ class QKeyEvent;
 class QMimeData;
 class QPrinter;
 class QScrollBar;
+class QTimer;
 class QToolButton;
 
 // The program's main window: the topic and concept pop-ups, the symbolic equation, the current
@@ -259,6 +260,10 @@ public:
     // the marked solutions. Made when asked, from the last redraw.
     QString canvasPlotDescriptionGet() const;
 
+    // What a screen reader says once typing pauses: the calculated variable's name, its value and
+    // unit ("Elapsed time (t) 0.1667 s"), or its error word.
+    QString resultSpokenGet() const;
+
     // The message shown when the graph cannot be shown.
     static QString graphMemoryMessageGet();
 
@@ -281,6 +286,15 @@ private:
     static Command plotKeyCommandGet(const QKeyEvent& event);
     // Names and descriptions for the controls that have no text of their own.
     void accessibleNamesSet();
+    // The screen reader hears a result once typing pauses and the plot's ranges once the view
+    // settles (after a zoom's animation, not each of its frames).
+    void accessibleEventsConnect();
+    void plotSpokenSchedule();
+    void plotSpeak();
+    QTimer* m_timerResultSpoken = nullptr;
+    QTimer* m_timerPlotSpoken = nullptr;
+    QString m_strPlotRangesSpoken;
+    bool m_bPlotSpeakDue = false;
     // The symbolic equation's picture, and its plain text for screen readers.
     void canvasEquationPictureSet(const QImage* picture);
 

@@ -1,11 +1,23 @@
 #include "ui/main/wndgraph.h"
 
 #include "graphpaper/cqvp.h"
+#include "model/cequation.h"
+#include "model/ctopic.h"
+#include "model/cvariable.h"
 #include "model/resources.h"
+#include "platform/accessible.h"
 #include "platform/strval.h"
 #include "ui/main/ccanvas.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -22,6 +34,14 @@ namespace {
 QString rangeSpoken(double value) {
     if (value == 0 || !std::isfinite(value)) return kw::Str(value);
     const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 2);
+    const double rounded = std::round(value / unit) * unit;
+    return kw::Str(std::isfinite(rounded) ? rounded : value);
+}
+
+// A result as it is said: four significant digits.
+QString valueSpoken(double value) {
+    if (value == 0 || !std::isfinite(value)) return kw::Str(value);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 3);
     const double rounded = std::round(value / unit) * unit;
     return kw::Str(std::isfinite(rounded) ? rounded : value);
 }
@@ -47,10 +67,101 @@ QString solutionsSpoken(const std::vector<CQVRealPoint>& points) {
 
 void wndGraph::accessibleNamesSet() {
     canvasPlot->setAccessibleName(tr("Graph"));
+    // The symbolic equation is a Tab stop after the rows, read as its plain text.
+    canvasEquation->setFocusPolicy(Qt::TabFocus);
     canvasPlot->accessibleDescriptionSourceSet([this] { return canvasPlotDescriptionGet(); });
     sbHor->setAccessibleName(tr("Scroll horizontally"));
     sbVer->setAccessibleName(tr("Scroll vertically"));
     editNotes->verticalScrollBar()->setAccessibleName(tr("Scroll notes"));
+}
+
+// Typing a number changes the result on every key; it is said once the typist pauses.
+constexpr int kResultSpokenDelayMs = 700;
+// A zoom animates in steps a few tens of milliseconds apart; the ranges are said once it is over.
+constexpr int kPlotSpokenDelayMs = 400;
+
+void wndGraph::accessibleEventsConnect() {
+    for (int i = 1; i <= kPMCount; ++i)
+        kw::accessibleComboBoxFollow(pmList(i));
+    // Every row in the same order: its radio button, then its field, row after row.
+    for (const auto& topic : m_topic)
+        for (const auto& equ : topic->m_equation) {
+            QList<QWidget*> chain;
+            for (const auto& v : equ->m_variable)
+                for (QWidget* w : {static_cast<QWidget*>(v->m_rb), static_cast<QWidget*>(v->m_edit)})
+                    if (w) chain.append(w);
+            // The toolkit comes to the rows from the Concept pop-up and leaves them after the
+            // last field; within them the chain holds.
+            QWidget* previous = pmList(2);
+            for (QWidget* w : chain) {
+                QWidget::setTabOrder(previous, w);
+                previous = w;
+            }
+            kw::tabChainSet(chain);
+        }
+    m_timerResultSpoken = new QTimer(this);
+    m_timerResultSpoken->setSingleShot(true);
+    m_timerResultSpoken->setInterval(kResultSpokenDelayMs);
+    connect(m_timerResultSpoken, &QTimer::timeout, this, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == this) kw::accessibleAnnounce(this, resultSpokenGet());
+    });
+    // Only the user's own typing: fields the program fills (the result itself, a concept's
+    // defaults) say nothing.
+    for (size_t i = 1; i < m_editVariable.size(); ++i)
+        connect(m_editVariable[i], &QLineEdit::textEdited, m_timerResultSpoken, qOverload<>(&QTimer::start));
+    m_timerPlotSpoken = new QTimer(this);
+    m_timerPlotSpoken->setSingleShot(true);
+    m_timerPlotSpoken->setInterval(kPlotSpokenDelayMs);
+    connect(m_timerPlotSpoken, &QTimer::timeout, this, &wndGraph::plotSpeak);
+    // Show Graph by its key: the button's new state, then (once drawn) the plot.
+    connect(bbShowGraph, &QToolButton::toggled, this, [this](bool on) {
+        if (!bbShowGraph->hasFocus())
+            kw::accessibleAnnounce(this, (on ? tr("%1, pressed") : tr("%1, not pressed"))
+                                             .arg(bbShowGraph->text().remove(QLatin1Char('&'))));
+        m_bPlotSpeakDue = on;
+        if (on) m_strPlotRangesSpoken.clear();
+    });
+}
+
+QString wndGraph::resultSpokenGet() const {
+    const CEquation* equ = equationCurrentGet();
+    const qint32 calculated = equ ? equ->calcIdxGet() : -1;
+    if (calculated < 0 || calculated >= qint32(equ->m_variable.size())) return QString();
+    const CVariable& v = *equ->m_variable[size_t(calculated)];
+    if (!v.m_edit) return QString();
+    QString name = v.m_edit->accessibleName().trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    QString value = v.m_edit->text().trimmed();
+    // An error word is said alone: it has no unit. A number is said to four significant digits,
+    // enough to follow a result by ear (the field shows them all).
+    static const QRegularExpression numberStart(QStringLiteral("^[-+]?[.,]?[0-9]"));
+    const bool number = numberStart.match(value).hasMatch();
+    if (number) value = valueSpoken(kw::Val(value));
+    const QString unit = number ? v.unitGet().trimmed() : QString();
+    return name + QLatin1Char(' ') + value + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+}
+
+void wndGraph::plotSpokenSchedule() {
+    if (m_timerPlotSpoken && m_bGraphVisible) m_timerPlotSpoken->start();
+}
+
+// The plot's description is said when its ranges changed while the user works the plot (its keys,
+// the graph toolbar) or just showed it; typing into a field changes the solutions only, and its
+// result is said instead.
+void wndGraph::plotSpeak() {
+    if (!m_bGraphVisible) return;
+    const QString description = canvasPlotDescriptionGet();
+    const qsizetype from = description.indexOf(QLatin1String(". Horizontal "));
+    const QString ranges = from < 0 ? description : description.mid(from);
+    QWidget* focus = QApplication::focusWidget();
+    bool working = focus == canvasPlot || focus == bbShowGraph;
+    for (int i = 1; i <= kBBGraphCount; ++i)
+        working = working || focus == m_bbGraph[i];
+    if (!m_bPlotSpeakDue && (!working || ranges == m_strPlotRangesSpoken)) return;
+    m_bPlotSpeakDue = false;
+    m_strPlotRangesSpoken = ranges;
+    kw::accessibleAnnounce(this, description);
 }
 
 QString wndGraph::canvasPlotDescriptionGet() const {

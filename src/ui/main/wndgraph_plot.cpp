@@ -128,6 +128,7 @@ void wndGraph::draw(bool present) {
         if (present) plotPresent(*qvp, atRatio);
     }
     CQVPWnd::draw(present);
+    if (plotted && present) plotSpokenSchedule();
     if (!plotted || !present) return;
     // The canvas painted nothing (it is not on screen): the plot's description still follows
     // this pass.

@@ -244,9 +244,9 @@ void TestGraphProps::opensWithEveryControl() {
     QCOMPARE(swatchGet(dlg->bbGridColor), kGridDefault);
     QCOMPARE(swatchGet(dlg->bbBackgroundColor), kBackgroundDefault);
     // Screen readers hear the colour the swatch shows.
-    QCOMPARE(dlg->bbAxesColor->accessibleName(), QStringLiteral("Axes color, #4080FF"));
-    QCOMPARE(dlg->bbGridColor->accessibleName(), QStringLiteral("Grid color, #E0F0FF"));
-    QCOMPARE(dlg->bbBackgroundColor->accessibleName(), QStringLiteral("Background color, #FFFFFF"));
+    QCOMPARE(dlg->bbAxesColor->accessibleName(), QStringLiteral("Axes color, blue, #4080FF"));
+    QCOMPARE(dlg->bbGridColor->accessibleName(), QStringLiteral("Grid color, light blue, #E0F0FF"));
+    QCOMPARE(dlg->bbBackgroundColor->accessibleName(), QStringLiteral("Background color, white, #FFFFFF"));
 
     // One window at a time: the command brings the open one to the front.
     QCOMPARE(wndGraphPaperProperties::showInstance(m_wnd.get()), dlg);
@@ -633,7 +633,7 @@ void TestGraphProps::colorChooser() {
     } else {
         QCOMPARE(colorGet(), kChosen);
         QCOMPARE(swatchGet(bb), kChosen);
-        QCOMPARE(bb->accessibleName(), nameWas.section(QLatin1Char(','), 0, 0) + QStringLiteral(", #C02010"));
+        QCOMPARE(bb->accessibleName(), nameWas.section(QLatin1Char(','), 0, 0) + QStringLiteral(", red, #C02010"));
         QCOMPARE(m_wnd->m_nDraws, draws + 1);
         int chosenPixels = 0;
         for (int y = 1; y < kCanvasH - 1; ++y)

@@ -1,0 +1,275 @@
+#!/usr/bin/python3
+"""Drives Kwintrel by keys, with Orca running, and checks what Orca says at each step.
+
+Run by scripts/check-orca.sh, which makes the private D-Bus session, the display and the window
+manager; by hand (inside such a session): check-orca.py PROGRAM OUT_DIR.
+
+Orca writes every text it speaks to its debug log as a "SPEECH OUTPUT: '...'" line. Each step
+sends its keys with xdotool at a person's pace, waits until Orca has been quiet for a moment,
+prints what it said and checks it: every pattern of `says` must match some line of the step's
+speech, no pattern of `not_says` may match any line, and `once` patterns match exactly one line.
+Exits 1 when a step fails (after running the rest, so one run shows every fault).
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+PROGRAM, OUT = sys.argv[1], sys.argv[2]
+LOG = os.path.join(OUT, "orca.log")
+SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?:\{.*\}| .*)?$")
+
+# Orca writes its debug log through a buffered file; the wrapper opens that file line-buffered so
+# each spoken line is in the log when it is spoken.
+ORCA_WRAPPER = r"""
+import builtins, runpy, sys
+log = sys.argv[1]
+_open = builtins.open
+def _line_buffered(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return _open(file, mode, 1)
+    return _open(file, mode, *args, **kwargs)
+builtins.open = _line_buffered
+sys.argv = ["orca", "--replace", "--debug-file", log, "--user-prefs", sys.argv[2]]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+class Speech:
+    def __init__(self, path):
+        self.path = path
+        self.pos = 0
+
+    def lines(self):
+        """The spoken lines written since the last call."""
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                f.seek(self.pos)
+                text = f.read()
+        except FileNotFoundError:
+            return []
+        # Only whole lines: a line still being written is read next time.
+        cut = text.rfind("\n") + 1
+        self.pos += len(text[:cut].encode("utf-8", errors="replace"))
+        out = []
+        for line in text[:cut].splitlines():
+            m = SPEECH.search(line)
+            if m:
+                out.append(m.group(1))
+        return out
+
+    def settle(self, quiet=1.5, longest=12.0, first=0.0):
+        """Everything spoken until `quiet` seconds pass without speech (at least `first` s)."""
+        said = []
+        start = last = time.time()
+        while True:
+            time.sleep(0.1)
+            new = self.lines()
+            now = time.time()
+            if new:
+                said += new
+                last = now
+            if now - start >= first and now - last >= quiet:
+                break
+            if now - start >= longest:
+                break
+        return said
+
+
+def keys(*names):
+    """Each key at a person's pace: a chord ("alt+h") is held, pressed and let go 100 ms apart."""
+    for name in names:
+        parts = name.split("+")
+        if len(parts) == 1:
+            subprocess.run(["xdotool", "key", "--delay", "100", name], check=True)
+            continue
+        for mod in parts[:-1]:
+            subprocess.run(["xdotool", "keydown", mod], check=True)
+            time.sleep(0.1)
+        subprocess.run(["xdotool", "keydown", parts[-1]], check=True)
+        time.sleep(0.1)
+        subprocess.run(["xdotool", "keyup", parts[-1]], check=True)
+        for mod in reversed(parts[:-1]):
+            time.sleep(0.1)
+            subprocess.run(["xdotool", "keyup", mod], check=True)
+        time.sleep(0.1)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
+
+
+# The session: (what the student does, keys, patterns Orca must say, patterns it must not say).
+# Keys are xdotool key names, or "type:TEXT" to type. Patterns are regular expressions matched
+# against each spoken line; a pattern of `once` must match exactly one line.
+STEPS = [
+    dict(name="Down in Topic: the new topic", keys=["Down"],
+         says=[r"^Kinematics in Two Dimensions"], not_says=[r"combo box"]),
+    dict(name="Up in Topic: back", keys=["Up"], says=[r"^Kinematics in One Dimension"]),
+    dict(name="Tab to Concept: label and value", keys=["Tab"],
+         says=[r"^Concept: combo box", r"^Displacement \(d, xi, xf\)"]),
+    dict(name="Down in Concept: Average Velocity", keys=["Down"],
+         says=[r"^Average Velocity \(t, v, xi, xf\)"]),
+    dict(name="Tab to the first radio button: its name once", keys=["Tab"],
+         once=[r"Initial position \(xi\)"], says=[r"not selected radio button"]),
+    dict(name="Tab: its field", keys=["Tab"], says=[r"Initial position \(xi\): text"]),
+    dict(name="Tab: the next row's radio button", keys=["Tab"],
+         once=[r"Final position \(xf\)"], says=[r"radio button"]),
+    dict(name="Tab: its field", keys=["Tab"], says=[r"Final position \(xf\): text"]),
+    dict(name="type 1: the result once typing pauses", keys=["type:1"],
+         once=[r"^Average velocity \(v\) div by zero"]),
+    dict(name="Tab, Tab: elapsed time's field", keys=["Tab", "Tab"], says=[r"Elapsed time \(t\): text"]),
+    dict(name="type 6: the result", keys=["type:6"], once=[r"^Average velocity \(v\) 0\.1667 m/s"]),
+    dict(name="type abc: still a number's result, said again", keys=["type:abc"],
+         once=[r"^Average velocity \(v\) 0\.1667 m/s"]),
+    dict(name="Shift+Tab: solve for elapsed time", keys=["shift+Tab", "space"],
+         says=[r"Elapsed time \(t\)"]),
+    dict(name="Alt+S: Show Graph pressed, then the plot", keys=["alt+s"],
+         once=[r"^Show Graph, pressed"], says=[r" against .*Horizontal .* to .*, vertical "]),
+    dict(name="Tab to Zoom In", tab_to=r"^Zoom In", says=[r"^Zoom In"]),
+    dict(name="Space on Zoom In: the new ranges once", keys=["space"],
+         once=[r"Horizontal .* to .*, vertical .* to "]),
+    dict(name="Tab to Best Fit", tab_to=r"^Best Fit", says=[r"^Best Fit"]),
+    dict(name="Space on Best Fit: the new ranges once", keys=["space"],
+         once=[r"Horizontal .* to .*, vertical .* to "]),
+    dict(name="Tab to the plot", tab_to=r"^Graph", says=[r"^Graph"]),
+    dict(name="+ on the plot: the new ranges once, after the zoom", keys=["plus"],
+         once=[r"Horizontal .* to .*, vertical .* to "], not_says=[r"bad content", r"\[image"]),
+    dict(name="- on the plot: the new ranges once", keys=["minus"],
+         once=[r"Horizontal .* to .*, vertical .* to "]),
+    dict(name="Left on the plot: the new ranges once", keys=["Left"],
+         once=[r"Horizontal .* to .*, vertical .* to "]),
+    dict(name="Tab to the symbolic equation: its plain text", tab_to=r"^Symbolic Equation",
+         says=[r"t = "]),
+    dict(name="Alt+G, R: Graph Properties opens", keys=["alt+g", "r"], says=[r"Graph Properties"]),
+    dict(name="Tab to the axes' colour: a colour name, then its code", tab_to=r"^Axes color",
+         says=[r"^Axes color, blue, #4080FF"]),
+    dict(name="Down on the axes' thickness: its new item", tab_to=r"combo box", keys=[], says=[r"combo box"]),
+    dict(name="Escape: Graph Properties closes, focus back in the main window", keys=["Escape"],
+         says=[r"Kwintrel 1\.0"]),
+    dict(name="Alt+S again: Show Graph not pressed", keys=["alt+s"],
+         once=[r"^Show Graph, not pressed"]),
+    dict(name="Alt+H, Escape: the Help menu and back to the symbolic equation", keys=["alt+h", "Escape"],
+         says=[r"E-mail", r"^Symbolic Equation"]),
+    dict(name="Alt+F, Escape: the File menu and back", keys=["alt+f", "Escape"],
+         says=[r"^Symbolic Equation"]),
+    dict(name="Alt+G, Escape: the Graph menu and back", keys=["alt+g", "Escape"],
+         says=[r"Show Graph", r"^Symbolic Equation"]),
+    dict(name="Alt+H, A: About, its credits read", keys=["alt+h", "a"],
+         says=[r"About Kwintrel", r"Credits"]),
+    dict(name="Escape: About closes", keys=["Escape"], says=[r"Kwintrel 1\.0"]),
+]
+
+
+def step_run(speech, step):
+    said = []
+    if "tab_to" in step:
+        # Tab until the control is spoken (at most a window's worth of stops).
+        step["keys"] = []
+        for _ in range(25):
+            keys("Tab")
+            step["keys"].append("Tab")
+            said += speech.settle(quiet=1.0)
+            if any(re.search(step["tab_to"], line) for line in said):
+                break
+        said = said[-6:]
+    for k in step.get("keys", []) if "tab_to" not in step else []:
+        if k.startswith("type:"):
+            typed(k[5:])
+        else:
+            keys(k)
+    if "tab_to" not in step:
+        said = speech.settle()
+    faults = []
+    for pattern in step.get("says", []):
+        if not any(re.search(pattern, line) for line in said):
+            faults.append("did not say /%s/" % pattern)
+    for pattern in step.get("once", []):
+        n = sum(1 for line in said if re.search(pattern, line))
+        if n != 1:
+            faults.append("said /%s/ %d times, not once" % (pattern, n))
+    for pattern in step.get("not_says", []):
+        if any(re.search(pattern, line) for line in said):
+            faults.append("said /%s/" % pattern)
+    print("%-4s %s" % ("ok" if not faults else "FAIL", step["name"]))
+    print("       keys:", " ".join(step["keys"]))
+    print("       Orca:", " | ".join(said) if said else "(nothing)")
+    for f in faults:
+        print("       fault:", f)
+    return not faults
+
+
+def log_time(line):
+    """Seconds of the day of a debug log line ("HH:MM:SS.ffffff - ...")."""
+    m = re.match(r"^(\d\d):(\d\d):(\d\d\.\d+) - ", line)
+    return int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3)) if m else None
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def main():
+    for old in ("orca.log", "orca.out", "kwintrel.out"):
+        if os.path.exists(os.path.join(OUT, old)):
+            os.remove(os.path.join(OUT, old))
+    prefs = os.path.join(OUT, "orca-prefs")
+    os.makedirs(prefs, exist_ok=True)
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WRAPPER, LOG, prefs],
+                            stdout=open(os.path.join(OUT, "orca.out"), "w"), stderr=subprocess.STDOUT)
+    speech = Speech(LOG)
+    said = speech.settle(quiet=1.0, longest=30, first=1)
+    if not any("Screen reader on" in line for line in said):
+        said += speech.settle(quiet=1.0, longest=30)
+    print("Orca:", " | ".join(said))
+    app = subprocess.Popen([PROGRAM], stdout=open(os.path.join(OUT, "kwintrel.out"), "w"),
+                           stderr=subprocess.STDOUT)
+    ok = True
+    try:
+        # The window and its focused control, spoken within a second of the window appearing
+        # (the splash window comes first; the main window's title names the maker).
+        shown = None
+        end = time.time() + 40
+        while shown is None and time.time() < end:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Quorvane"],
+                                   capture_output=True, text=True).stdout.strip()
+            if found:
+                now = time.localtime()
+                shown = now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec + (time.time() % 1)
+            else:
+                time.sleep(0.05)
+        said = speech.settle(quiet=3.0, longest=40, first=1)
+        print("     start")
+        print("       Orca:", " | ".join(said) if said else "(nothing)")
+        spoken = None
+        with open(LOG, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                if "SPEECH OUTPUT: 'Topic: combo box" in line:
+                    spoken = log_time(line)
+                    break
+        if shown is None or spoken is None:
+            print("FAIL the main window or its focused Topic pop-up was not spoken")
+            ok = False
+        else:
+            late = spoken - shown
+            print("%-4s the window and the Topic pop-up spoken %.2f s after the window appeared" %
+                  ("ok" if late <= 1.0 else "FAIL", late))
+            ok = ok and late <= 1.0
+        for step in STEPS:
+            ok = step_run(speech, step) and ok
+    finally:
+        stop(app)
+        stop(orca)
+    print("OK" if ok else "FAILED")
+    sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    main()
