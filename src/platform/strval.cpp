@@ -148,4 +148,11 @@ double Val(const QString& text) {
     return negative ? -value : value;
 }
 
+QString StrSpoken(double value, int digits) {
+    if (value == 0 || !std::isfinite(value)) return Str(value);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (digits - 1));
+    const double rounded = std::round(value / unit) * unit;
+    return Str(std::isfinite(rounded) ? rounded : value);
+}
+
 } // namespace kw

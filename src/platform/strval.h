@@ -34,4 +34,8 @@ QString Str(double value);
 // point, never grouping. Otherwise a comma ends the number ("1,5" is 1).
 double Val(const QString& text);
 
+// A number as it is said rather than shown: rounded to digits significant digits, then written as
+// Str writes it ("0.1667" for 1/6 to four). Enough to follow a value by ear.
+QString StrSpoken(double value, int digits);
+
 } // namespace kw

@@ -98,6 +98,28 @@ private slots:
         QCOMPARE(Str(value), expected);
     }
 
+    void strSpoken_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a sixth to four") << 1.0 / 6 << 4 << "0.1667";
+        QTest::newRow("rounded up to three") << 1235.0 << 3 << "1240";
+        QTest::newRow("negative, small") << -0.0012345 << 3 << "-0.00123";
+        QTest::newRow("already short") << 2.5 << 4 << "2.5";
+        QTest::newRow("zero") << 0.0 << 3 << "0";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 3 << "inf";
+        QTest::newRow("largest double: rounded it would overflow")
+            << std::numeric_limits<double>::max() << 3 << "1.79769313486231e308";
+        QTest::newRow("smallest denormal")
+            << std::numeric_limits<double>::denorm_min() << 3 << "4.94065645841247e-324";
+    }
+    void strSpoken() {
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        QFETCH(QString, expected);
+        QCOMPARE(kw::StrSpoken(value, digits), expected);
+    }
+
     // Every finite value is written as a text that reads back finite, within the 15 digits, and
     // that a second round leaves as it is; the extremes of the range are where that breaks.
     void finiteReadsBackFinite_data() {

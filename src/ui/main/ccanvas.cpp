@@ -1,5 +1,6 @@
 #include "ui/main/ccanvas.h"
 
+#include "platform/accessible.h"
 #include "platform/resourcestore.h"
 
 #include <QAccessible>
@@ -25,18 +26,13 @@ const bool kAccessibleRole = [] {
 CCanvas::CCanvas(QWidget* parent) : QWidget(parent) {}
 
 QString CCanvas::accessibleDescriptionGet() const {
-    if (!m_strAnnouncing.isEmpty()) return m_strAnnouncing;
     return m_descriptionSource ? m_descriptionSource() : QString();
 }
 
 void CCanvas::accessibleAnnounce(const QString& text) {
     ++m_nAnnouncements;
     m_strAnnouncementLast = text;
-    // Screen readers speak a new description of the focused object, read while it is sent.
-    m_strAnnouncing = text;
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-    m_strAnnouncing.clear();
+    kw::accessibleAnnounce(this, text);
 }
 
 void CCanvas::accessibleDescriptionChangedNotify() {

@@ -25,8 +25,8 @@ public:
     // the paints are, for the window's at most once per redraw to be checked.
     void accessibleDescriptionChangedNotify();
     int descriptionNoticeCountGet() const { return m_nDescriptionNotices; }
-    // Tells screen readers text as the canvas's new description, once: for that moment the
-    // canvas describes itself so, and then as before. Counted, with the last text told.
+    // Tells screen readers text, once, as the window's other announcements are told (a
+    // description change would reach Orca without its text). Counted, with the last text told.
     void accessibleAnnounce(const QString& text);
     int announcementCountGet() const { return m_nAnnouncements; }
     const QString& announcementLastGet() const { return m_strAnnouncementLast; }
@@ -134,7 +134,5 @@ private:
     int m_nDescriptionNotices = 0;
     int m_nAnnouncements = 0;
     QString m_strAnnouncementLast;
-    // The text being told (accessibleAnnounce), empty otherwise.
-    QString m_strAnnouncing;
     std::function<QString()> m_descriptionSource;
 };

@@ -32,18 +32,12 @@ namespace {
 
 // A range end as it is said: three significant digits are plenty to know where one is.
 QString rangeSpoken(double value) {
-    if (value == 0 || !std::isfinite(value)) return kw::Str(value);
-    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 2);
-    const double rounded = std::round(value / unit) * unit;
-    return kw::Str(std::isfinite(rounded) ? rounded : value);
+    return kw::StrSpoken(value, 3);
 }
 
 // A result as it is said: four significant digits.
 QString valueSpoken(double value) {
-    if (value == 0 || !std::isfinite(value)) return kw::Str(value);
-    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 3);
-    const double rounded = std::round(value / unit) * unit;
-    return kw::Str(std::isfinite(rounded) ? rounded : value);
+    return kw::StrSpoken(value, 4);
 }
 
 QString pointSpoken(const CQVRealPoint& p) {

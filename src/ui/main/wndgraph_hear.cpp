@@ -33,10 +33,7 @@ constexpr int kLabelReach = 80;
 
 // A value as the trace says it: three significant digits, written as the fields write numbers.
 QString valueSpoken(double value) {
-    if (value == 0 || !std::isfinite(value)) return kw::Str(value);
-    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 2);
-    const double rounded = std::round(value / unit) * unit;
-    return kw::Str(std::isfinite(rounded) ? rounded : value);
+    return kw::StrSpoken(value, 3);
 }
 
 bool inView(double y, const CQVRealRect& r) {
