@@ -160,6 +160,12 @@ STEPS = [
     dict(name="Alt+H, A: About, its credits read", keys=["alt+h", "a"],
          says=[r"About Kwintrel", r"Credits"]),
     dict(name="Escape: About closes", keys=["Escape"], says=[r"Kwintrel 1\.0"]),
+    dict(name="Alt+S: the graph again", keys=["alt+s"], once=[r"^Show Graph, pressed"]),
+    dict(name="Tab to the plot", tab_to=r"^Graph", says=[r"^Graph"]),
+    dict(name="Ctrl+T, Right: the trace reads the point", keys=["ctrl+t", "Right"],
+         says=[r"^\w+ (-?[0-9][0-9.e+-]* \S+|no value), \w+ (-?[0-9][0-9.e+-]*|no value)"]),
+    dict(name="Escape: the trace ends, Left pans again", keys=["Escape", "Left"],
+         once=[r"Horizontal .* to .*, vertical .* to "]),
 ]
 
 
