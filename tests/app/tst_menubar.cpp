@@ -2,6 +2,7 @@
 // menus opened by clicking their titles, items chosen by clicking them, shortcuts pressed.
 #include "app/app.h"
 #include "app/menubar.h"
+#include "controlget.h"
 #include "graphpaper/cqvp.h"
 #include "menudriver.h"
 #include "model/cequation.h"
@@ -457,16 +458,16 @@ void TestMenuBar::showAxesFromMenuMovesTheToggleOnce() {
     QVERIFY(itemChoose(m_bar, m_bar->itemGraphProperties));
     wndGraphPaperProperties* props = wndGraphPaperProperties::instanceGet();
     QVERIFY(props && props->isVisible());
-    QVERIFY(!props->cbShowAxes->isChecked());
+    QVERIFY(!ctl<QCheckBox>(props, "cbShowAxes")->isChecked());
     activate();
     QVERIFY(itemChoose(m_bar, m_bar->itemShowAxes));
     QVERIFY(qvp->axesVisibleGet());
     QVERIFY(m_wnd->bbGraph(7)->isChecked());
-    QVERIFY(props->cbShowAxes->isChecked());
+    QVERIFY(ctl<QCheckBox>(props, "cbShowAxes")->isChecked());
     QVERIFY(itemChoose(m_bar, m_bar->itemShowGrid));
     QVERIFY(!qvp->gridVisibleGet());
     QVERIFY(!m_wnd->bbGraph(8)->isChecked());
-    QVERIFY(!props->cbShowGrid->isChecked());
+    QVERIFY(!ctl<QCheckBox>(props, "cbShowGrid")->isChecked());
     QCOMPARE(visibleWindowsOf("wndGraphPaperProperties"), 1);
 }
 

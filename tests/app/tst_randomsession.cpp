@@ -9,6 +9,7 @@
 // action and the actions before it.
 #include "app/app.h"
 #include "app/menubar.h"
+#include "controlget.h"
 #include "graphpaper/cqvp.h"
 #include "menudriver.h"
 #include "model/cequation.h"
@@ -401,8 +402,9 @@ void CRandomSession::graphPropertiesUse() {
     switch (pick(6)) {
     case 0:
     case 1: {
-        QLineEdit* edit = pickOf(QList<QLineEdit*>{dlg->editGridSpacing, dlg->editGridSpacing,
-                                                   dlg->editAxesLabelHor, dlg->editAxesLabelVer});
+        QLineEdit* edit = pickOf(QList<QLineEdit*>{
+            ctl<QLineEdit>(dlg, "editGridSpacing"), ctl<QLineEdit>(dlg, "editGridSpacing"),
+            ctl<QLineEdit>(dlg, "editAxesLabelHor"), ctl<QLineEdit>(dlg, "editAxesLabelVer")});
         static const QStringList spacings = {"0",   "-5",     "99999999", "abc", "1e309",
                                              "nan", "0.0001", "15",       ""};
         const QString text = chance(70) ? spacings[pick(spacings.size())] : awkwardText().left(30);
@@ -414,24 +416,27 @@ void CRandomSession::graphPropertiesUse() {
         return;
     }
     case 2: {
-        QCheckBox* cb = pickOf(QList<QCheckBox*>{dlg->cbShowAxes, dlg->cbShowGrid, dlg->cbAxesShowLabels,
-                                                 dlg->cbAxesShowValues});
+        QCheckBox* cb = pickOf(QList<QCheckBox*>{
+            ctl<QCheckBox>(dlg, "cbShowAxes"), ctl<QCheckBox>(dlg, "cbShowGrid"),
+            ctl<QCheckBox>(dlg, "cbAxesShowLabels"), ctl<QCheckBox>(dlg, "cbAxesShowValues")});
         note(QStringLiteral("Graph Properties: click %1").arg(cb->objectName()));
         QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(6, cb->height() / 2));
         return;
     }
     case 3: {
-        QComboBox* pm =
-            pickOf(QList<QComboBox*>{dlg->pmAxesThickness, dlg->pmGridThickness, dlg->pmAxesValuesDigits});
+        QComboBox* pm = pickOf(QList<QComboBox*>{ctl<QComboBox>(dlg, "pmAxesThickness"),
+                                                 ctl<QComboBox>(dlg, "pmGridThickness"),
+                                                 ctl<QComboBox>(dlg, "pmAxesValuesDigits")});
         note(QStringLiteral("Graph Properties: next in %1").arg(pm->objectName()));
         pm->setFocus(Qt::TabFocusReason);
         QTest::keyClick(pm, chance(50) ? Qt::Key_Down : Qt::Key_Up);
         return;
     }
     case 4: {
-        QToolButton* bb =
-            pickOf(QList<QToolButton*>{dlg->bbUseDefaults, dlg->bbAxesColor, dlg->bbGridColor,
-                                       dlg->bbBackgroundColor, dlg->bbAxesLabelsFont, dlg->bbAxesValuesFont});
+        QToolButton* bb = pickOf(QList<QToolButton*>{
+            ctl<QToolButton>(dlg, "bbUseDefaults"), ctl<QToolButton>(dlg, "bbAxesColor"),
+            ctl<QToolButton>(dlg, "bbGridColor"), ctl<QToolButton>(dlg, "bbBackgroundColor"),
+            ctl<QToolButton>(dlg, "bbAxesLabelsFont"), ctl<QToolButton>(dlg, "bbAxesValuesFont")});
         note(QStringLiteral("Graph Properties: click %1").arg(bb->objectName()));
         QTest::mouseClick(bb, Qt::LeftButton);
         return;

@@ -55,6 +55,18 @@ public:
     void prefsRead() {}
     void prefsWrite() {}
 
+    CQVPWnd* ownerGet() const { return m_owner; }
+    // Whether this window is the active window (its controls are enabled only then).
+    bool wndActiveGet() const { return m_bWndActive; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    explicit wndGraphPaperProperties(CQVPWnd* owner);
+
     // handlers
     void bbUseDefaults_Action();
     void cbShowAxes_Action();
@@ -72,8 +84,6 @@ public:
     void bbBackgroundColor_Action();
     void bbAxesLabelsFont_Action();
     void bbAxesValuesFont_Action();
-
-    CQVPWnd* ownerGet() const { return m_owner; }
 
     // This window is the active window.
     bool m_bWndActive = false;
@@ -106,14 +116,6 @@ public:
     QToolButton* bbGridColor = nullptr;
     QGroupBox* gbBackground = nullptr;
     QToolButton* bbBackgroundColor = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
-    explicit wndGraphPaperProperties(CQVPWnd* owner);
 
     void ctrlsCreate();
     void ctrlsSizeDesign();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/wndgraphprops.h"
 
+#include "controlget.h"
 #include "graphpaper/cqvp.h"
 #include "graphpaper/cqvpapp.h"
 #include "graphpaper/cqvpwnd.h"
@@ -220,33 +221,36 @@ void TestGraphProps::opensWithEveryControl() {
     QCOMPARE(wndGraphPaperProperties::instanceGet(), dlg);
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Graph Properties"));
     QVERIFY(m_wnd->m_bGraphPaperPropertiesVisible);
-    QCOMPARE(dlg->cbShowAxes->text(), QStringLiteral("Show a&xes"));
-    QCOMPARE(dlg->lblGridSpacing->text(), QStringLiteral("Spa&cing:"));
-    QCOMPARE(dlg->bbUseDefaults->text(), QStringLiteral("Restore Defaults"));
-    QCOMPARE(dlg->bbBackgroundColor->text(), QStringLiteral("Color..."));
+    QCOMPARE(ctl<QCheckBox>(dlg, "cbShowAxes")->text(), QStringLiteral("Show a&xes"));
+    QCOMPARE(ctl<QLabel>(dlg, "lblGridSpacing")->text(), QStringLiteral("Spa&cing:"));
+    QCOMPARE(ctl<QToolButton>(dlg, "bbUseDefaults")->text(), QStringLiteral("Restore Defaults"));
+    QCOMPARE(ctl<QToolButton>(dlg, "bbBackgroundColor")->text(), QStringLiteral("Color..."));
     const QStringList thickness = {"Very Thin", "Thin", "Medium", "Thick", "Very Thick"};
-    for (QComboBox* pm : {dlg->pmAxesThickness, dlg->pmGridThickness}) {
+    for (QComboBox* pm : {ctl<QComboBox>(dlg, "pmAxesThickness"), ctl<QComboBox>(dlg, "pmGridThickness")}) {
         QStringList items;
         for (int i = 0; i < pm->count(); ++i)
             items << pm->itemText(i);
         QCOMPARE(items, thickness);
     }
-    QCOMPARE(dlg->pmAxesValuesDigits->count(), 5);
-    QCOMPARE(dlg->pmAxesValuesDigits->itemText(4), QStringLiteral("5"));
+    QCOMPARE(ctl<QComboBox>(dlg, "pmAxesValuesDigits")->count(), 5);
+    QCOMPARE(ctl<QComboBox>(dlg, "pmAxesValuesDigits")->itemText(4), QStringLiteral("5"));
     // The font buttons are hidden; the controls mirror the defaults.
-    QVERIFY(dlg->bbAxesLabelsFont->isHidden());
-    QVERIFY(dlg->bbAxesValuesFont->isHidden());
-    QVERIFY(dlg->cbShowAxes->isChecked() && dlg->cbShowGrid->isChecked());
-    QCOMPARE(dlg->pmAxesValuesDigits->currentText(), QStringLiteral("2"));
-    QCOMPARE(dlg->editGridSpacing->text(), QStringLiteral("15"));
-    QCOMPARE(dlg->editAxesLabelHor->text(), QStringLiteral("x"));
-    QCOMPARE(swatchGet(dlg->bbAxesColor), kAxesDefault);
-    QCOMPARE(swatchGet(dlg->bbGridColor), kGridDefault);
-    QCOMPARE(swatchGet(dlg->bbBackgroundColor), kBackgroundDefault);
+    QVERIFY(ctl<QToolButton>(dlg, "bbAxesLabelsFont")->isHidden());
+    QVERIFY(ctl<QToolButton>(dlg, "bbAxesValuesFont")->isHidden());
+    QVERIFY(ctl<QCheckBox>(dlg, "cbShowAxes")->isChecked() && ctl<QCheckBox>(dlg, "cbShowGrid")->isChecked());
+    QCOMPARE(ctl<QComboBox>(dlg, "pmAxesValuesDigits")->currentText(), QStringLiteral("2"));
+    QCOMPARE(ctl<QLineEdit>(dlg, "editGridSpacing")->text(), QStringLiteral("15"));
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelHor")->text(), QStringLiteral("x"));
+    QCOMPARE(swatchGet(ctl<QToolButton>(dlg, "bbAxesColor")), kAxesDefault);
+    QCOMPARE(swatchGet(ctl<QToolButton>(dlg, "bbGridColor")), kGridDefault);
+    QCOMPARE(swatchGet(ctl<QToolButton>(dlg, "bbBackgroundColor")), kBackgroundDefault);
     // Screen readers hear the colour the swatch shows.
-    QCOMPARE(dlg->bbAxesColor->accessibleName(), QStringLiteral("Axes color, blue, #4080FF"));
-    QCOMPARE(dlg->bbGridColor->accessibleName(), QStringLiteral("Grid color, light blue, #E0F0FF"));
-    QCOMPARE(dlg->bbBackgroundColor->accessibleName(), QStringLiteral("Background color, white, #FFFFFF"));
+    QCOMPARE(ctl<QToolButton>(dlg, "bbAxesColor")->accessibleName(),
+             QStringLiteral("Axes color, blue, #4080FF"));
+    QCOMPARE(ctl<QToolButton>(dlg, "bbGridColor")->accessibleName(),
+             QStringLiteral("Grid color, light blue, #E0F0FF"));
+    QCOMPARE(ctl<QToolButton>(dlg, "bbBackgroundColor")->accessibleName(),
+             QStringLiteral("Background color, white, #FFFFFF"));
 
     // One window at a time: the command brings the open one to the front.
     QCOMPARE(wndGraphPaperProperties::showInstance(m_wnd.get()), dlg);
@@ -314,25 +318,30 @@ void TestGraphProps::layoutFollowsTextWidths() {
         QVERIFY2(lbl->width() >= lbl->sizeHint().width(), qPrintable(lbl->objectName()));
 
     // Columns: labels after the widest check box, fields after the widest label.
-    const int labelCol = dlg->lblAxesThickness->x();
-    const int fieldCol = dlg->pmAxesThickness->x();
-    for (QLabel* lbl : {dlg->lblAxesLabelHor, dlg->lblAxesLabelVer, dlg->lblAxesValuesDigits}) {
+    const int labelCol = ctl<QLabel>(dlg, "lblAxesThickness")->x();
+    const int fieldCol = ctl<QComboBox>(dlg, "pmAxesThickness")->x();
+    for (QLabel* lbl : {ctl<QLabel>(dlg, "lblAxesLabelHor"), ctl<QLabel>(dlg, "lblAxesLabelVer"),
+                        ctl<QLabel>(dlg, "lblAxesValuesDigits")}) {
         QCOMPARE(lbl->x(), labelCol);
         QVERIFY(fieldCol >= lbl->geometry().right() + 1);
     }
-    for (QWidget* w :
-         {static_cast<QWidget*>(dlg->editAxesLabelHor), static_cast<QWidget*>(dlg->editAxesLabelVer),
-          static_cast<QWidget*>(dlg->pmAxesValuesDigits)})
+    for (QWidget* w : {static_cast<QWidget*>(ctl<QLineEdit>(dlg, "editAxesLabelHor")),
+                       static_cast<QWidget*>(ctl<QLineEdit>(dlg, "editAxesLabelVer")),
+                       static_cast<QWidget*>(ctl<QComboBox>(dlg, "pmAxesValuesDigits"))})
         QCOMPARE(w->x(), fieldCol);
-    for (QCheckBox* cb : {dlg->cbShowAxes, dlg->cbAxesShowLabels, dlg->cbAxesShowValues})
+    for (QCheckBox* cb : {ctl<QCheckBox>(dlg, "cbShowAxes"), ctl<QCheckBox>(dlg, "cbAxesShowLabels"),
+                          ctl<QCheckBox>(dlg, "cbAxesShowValues")})
         QVERIFY(labelCol >= cb->geometry().right() + 1 + 10);
     // With the font buttons hidden, the label fields reach as far as the colour button.
-    QCOMPARE(dlg->editAxesLabelHor->geometry().right(), dlg->bbAxesColor->geometry().right());
-    QCOMPARE(dlg->editAxesLabelVer->width(), dlg->editAxesLabelHor->width());
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelHor")->geometry().right(),
+             ctl<QToolButton>(dlg, "bbAxesColor")->geometry().right());
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelVer")->width(),
+             ctl<QLineEdit>(dlg, "editAxesLabelHor")->width());
 
     // Within each group, below its title, no two controls overlap; the groups stack with
     // 10-pixel gaps and the window closes 10 pixels round them.
-    for (QGroupBox* gb : {dlg->gbAxes, dlg->gbGrid, dlg->gbBackground}) {
+    for (QGroupBox* gb : {ctl<QGroupBox>(dlg, "gbAxes"), ctl<QGroupBox>(dlg, "gbGrid"),
+                          ctl<QGroupBox>(dlg, "gbBackground")}) {
         QList<QWidget*> kids;
         for (QWidget* w : gb->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!w->isHidden()) kids << w;
@@ -345,16 +354,19 @@ void TestGraphProps::layoutFollowsTextWidths() {
                          qPrintable(v->objectName() + " over " + w->objectName()));
         }
         QCOMPARE(gb->x(), 10);
-        QCOMPARE(gb->width(), dlg->gbAxes->width());
+        QCOMPARE(gb->width(), ctl<QGroupBox>(dlg, "gbAxes")->width());
     }
-    QCOMPARE(dlg->gbAxes->y(), 10);
-    QCOMPARE(dlg->gbGrid->y(), dlg->gbAxes->geometry().bottom() + 1 + 10);
-    QCOMPARE(dlg->gbBackground->y(), dlg->gbGrid->geometry().bottom() + 1 + 10);
-    QCOMPARE(dlg->bbUseDefaults->pos(), QPoint(10, dlg->gbBackground->geometry().bottom() + 1 + 10));
-    QCOMPARE(dlg->width(), dlg->gbAxes->width() + 20);
-    QCOMPARE(dlg->height(), dlg->bbUseDefaults->geometry().bottom() + 1 + 10);
+    QCOMPARE(ctl<QGroupBox>(dlg, "gbAxes")->y(), 10);
+    QCOMPARE(ctl<QGroupBox>(dlg, "gbGrid")->y(), ctl<QGroupBox>(dlg, "gbAxes")->geometry().bottom() + 1 + 10);
+    QCOMPARE(ctl<QGroupBox>(dlg, "gbBackground")->y(),
+             ctl<QGroupBox>(dlg, "gbGrid")->geometry().bottom() + 1 + 10);
+    QCOMPARE(ctl<QToolButton>(dlg, "bbUseDefaults")->pos(),
+             QPoint(10, ctl<QGroupBox>(dlg, "gbBackground")->geometry().bottom() + 1 + 10));
+    QCOMPARE(dlg->width(), ctl<QGroupBox>(dlg, "gbAxes")->width() + 20);
+    QCOMPARE(dlg->height(), ctl<QToolButton>(dlg, "bbUseDefaults")->geometry().bottom() + 1 + 10);
     // The background button sits 10 pixels inside the group's right edge; the window is fixed.
-    QCOMPARE(dlg->bbBackgroundColor->geometry().right() + 1, dlg->gbBackground->width() - 10);
+    QCOMPARE(ctl<QToolButton>(dlg, "bbBackgroundColor")->geometry().right() + 1,
+             ctl<QGroupBox>(dlg, "gbBackground")->width() - 10);
     QCOMPARE(dlg->minimumSize(), dlg->maximumSize());
 }
 
@@ -374,7 +386,7 @@ void TestGraphProps::accelerators() {
     QFETCH(QString, target);
     wndGraphPaperProperties* dlg = dlgOpen();
     QVERIFY(dlg);
-    dlg->bbUseDefaults->setFocus();
+    ctl<QToolButton>(dlg, "bbUseDefaults")->setFocus();
     QTest::keyClick(dlg, Qt::Key(key), Qt::AltModifier);
     QVERIFY(dlg->focusWidget());
     QCOMPARE(dlg->focusWidget()->objectName(), target);
@@ -388,48 +400,48 @@ void TestGraphProps::thicknessMedium() {
     QCOMPARE(axisThicknessAt(picture(), column), 1);
 
     const int draws = m_wnd->m_nDraws;
-    choose(dlg->pmAxesThickness, 2);
-    QCOMPARE(dlg->pmAxesThickness->currentText(), QStringLiteral("Medium"));
+    choose(ctl<QComboBox>(dlg, "pmAxesThickness"), 2);
+    QCOMPARE(ctl<QComboBox>(dlg, "pmAxesThickness")->currentText(), QStringLiteral("Medium"));
     QCOMPARE(qvp().axesThicknessGet(), 3);
     QVERIFY(m_wnd->m_nDraws > draws);
     QCOMPARE(axisThicknessAt(picture(), column), 3);
 
-    choose(dlg->pmGridThickness, 4);
+    choose(ctl<QComboBox>(dlg, "pmGridThickness"), 4);
     QCOMPARE(qvp().gridThicknessGet(), 5);
-    choose(dlg->pmAxesValuesDigits, 3);
+    choose(ctl<QComboBox>(dlg, "pmAxesValuesDigits"), 3);
     QCOMPARE(qvp().axesValuesDigitsGet(), 4);
 
     dlgClose();
     dlg = dlgOpen();
     QVERIFY(dlg);
-    QCOMPARE(dlg->pmAxesThickness->currentText(), QStringLiteral("Medium"));
-    QCOMPARE(dlg->pmGridThickness->currentText(), QStringLiteral("Very Thick"));
-    QCOMPARE(dlg->pmAxesValuesDigits->currentText(), QStringLiteral("4"));
+    QCOMPARE(ctl<QComboBox>(dlg, "pmAxesThickness")->currentText(), QStringLiteral("Medium"));
+    QCOMPARE(ctl<QComboBox>(dlg, "pmGridThickness")->currentText(), QStringLiteral("Very Thick"));
+    QCOMPARE(ctl<QComboBox>(dlg, "pmAxesValuesDigits")->currentText(), QStringLiteral("4"));
 }
 
 void TestGraphProps::spacingTypedKeyByKey() {
     wndGraphPaperProperties* dlg = dlgOpen();
     QVERIFY(dlg);
-    dlg->editGridSpacing->setFocus();
-    dlg->editGridSpacing->selectAll();
+    ctl<QLineEdit>(dlg, "editGridSpacing")->setFocus();
+    ctl<QLineEdit>(dlg, "editGridSpacing")->selectAll();
     const struct {
         Qt::Key key;
         double spacing;
     } keys[] = {{Qt::Key_2, 2}, {Qt::Key_Period, 2}, {Qt::Key_5, 2.5}};
     for (const auto& k : keys) {
         const int draws = m_wnd->m_nDraws;
-        QTest::keyClick(dlg->editGridSpacing, k.key);
+        QTest::keyClick(ctl<QLineEdit>(dlg, "editGridSpacing"), k.key);
         QCOMPARE(qvp().gridSpacingGet(), k.spacing);
         QCOMPARE(m_wnd->m_nDraws, draws + 1);
     }
-    QCOMPARE(dlg->editGridSpacing->text(), QStringLiteral("2.5"));
+    QCOMPARE(ctl<QLineEdit>(dlg, "editGridSpacing")->text(), QStringLiteral("2.5"));
     // Every keystroke in a label field counts, down to an empty label.
-    textType(dlg->editAxesLabelHor, QStringLiteral("ab"));
+    textType(ctl<QLineEdit>(dlg, "editAxesLabelHor"), QStringLiteral("ab"));
     QCOMPARE(qvp().axesLabelHorizontalGet(), QStringLiteral("ab"));
-    QTest::keyClick(dlg->editAxesLabelHor, Qt::Key_Backspace);
-    QTest::keyClick(dlg->editAxesLabelHor, Qt::Key_Backspace);
+    QTest::keyClick(ctl<QLineEdit>(dlg, "editAxesLabelHor"), Qt::Key_Backspace);
+    QTest::keyClick(ctl<QLineEdit>(dlg, "editAxesLabelHor"), Qt::Key_Backspace);
     QCOMPARE(qvp().axesLabelHorizontalGet(), QString());
-    textType(dlg->editAxesLabelVer, QStringLiteral("v (m/s)"));
+    textType(ctl<QLineEdit>(dlg, "editAxesLabelVer"), QStringLiteral("v (m/s)"));
     QCOMPARE(qvp().axesLabelVerticalGet(), QStringLiteral("v (m/s)"));
 }
 
@@ -458,7 +470,7 @@ void TestGraphProps::spacingAnyText() {
     QVERIFY(normal > 5 && normal < 30); // a vertical grid line every 30 pixels
 
     const int draws = m_wnd->m_nDraws;
-    textType(dlg->editGridSpacing, text);
+    textType(ctl<QLineEdit>(dlg, "editGridSpacing"), text);
     QCOMPARE(qvp().gridSpacingGet(), spacing);
     QCOMPARE(m_wnd->m_nDraws, draws + text.size());
     const int lines = countInRow(picture(), row, kGridDefault);
@@ -477,56 +489,63 @@ void TestGraphProps::axesHidden() {
     QVERIFY(countDark(picture()) > 0);
 
     const int draws = m_wnd->m_nDraws;
-    clickBox(dlg->cbShowAxes);
+    clickBox(ctl<QCheckBox>(dlg, "cbShowAxes"));
     QVERIFY(!qvp().axesVisibleGet());
     QVERIFY(m_wnd->m_nDraws > draws);
     // Axes, ticks, numbers and labels are gone: nothing but paper and grid inside the frame.
     QCOMPARE(countOther(picture(), kBackgroundDefault, kGridDefault), 0);
-    QVERIFY(dlg->cbShowAxes->isEnabled());
-    for (QWidget* w : dlg->gbAxes->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != dlg->cbShowAxes && w != dlg->sepAxes1 && w != dlg->sepAxes2)
+    QVERIFY(ctl<QCheckBox>(dlg, "cbShowAxes")->isEnabled());
+    for (QWidget* w :
+         ctl<QGroupBox>(dlg, "gbAxes")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != ctl<QCheckBox>(dlg, "cbShowAxes") && w != ctl<QFrame>(dlg, "sepAxes1") &&
+            w != ctl<QFrame>(dlg, "sepAxes2"))
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-    QVERIFY(dlg->gbGrid->isEnabled() && dlg->pmGridThickness->isEnabled());
+    QVERIFY(ctl<QGroupBox>(dlg, "gbGrid")->isEnabled() &&
+            ctl<QComboBox>(dlg, "pmGridThickness")->isEnabled());
 
-    clickBox(dlg->cbShowAxes);
+    clickBox(ctl<QCheckBox>(dlg, "cbShowAxes"));
     QVERIFY(qvp().axesVisibleGet());
-    QVERIFY(dlg->pmAxesThickness->isEnabled() && dlg->editAxesLabelHor->isEnabled());
+    QVERIFY(ctl<QComboBox>(dlg, "pmAxesThickness")->isEnabled() &&
+            ctl<QLineEdit>(dlg, "editAxesLabelHor")->isEnabled());
     QVERIFY(countOther(picture(), kBackgroundDefault, kGridDefault) > 0);
 
     // The grid box works the same way on its group.
-    clickBox(dlg->cbShowGrid);
+    clickBox(ctl<QCheckBox>(dlg, "cbShowGrid"));
     QVERIFY(!qvp().gridVisibleGet());
     QCOMPARE(countInRow(picture(), qvp().mapUniYToWndY(50), kGridDefault), 0);
-    for (QWidget* w :
-         {static_cast<QWidget*>(dlg->lblGridThickness), static_cast<QWidget*>(dlg->pmGridThickness),
-          static_cast<QWidget*>(dlg->lblGridSpacing), static_cast<QWidget*>(dlg->editGridSpacing),
-          static_cast<QWidget*>(dlg->bbGridColor)})
+    for (QWidget* w : {static_cast<QWidget*>(ctl<QLabel>(dlg, "lblGridThickness")),
+                       static_cast<QWidget*>(ctl<QComboBox>(dlg, "pmGridThickness")),
+                       static_cast<QWidget*>(ctl<QLabel>(dlg, "lblGridSpacing")),
+                       static_cast<QWidget*>(ctl<QLineEdit>(dlg, "editGridSpacing")),
+                       static_cast<QWidget*>(ctl<QToolButton>(dlg, "bbGridColor"))})
         QVERIFY(!w->isEnabled());
-    QVERIFY(dlg->cbShowGrid->isEnabled());
+    QVERIFY(ctl<QCheckBox>(dlg, "cbShowGrid")->isEnabled());
 }
 
 void TestGraphProps::labelsHidden() {
     wndGraphPaperProperties* dlg = dlgOpen();
     QVERIFY(dlg);
-    clickBox(dlg->cbAxesShowLabels);
+    clickBox(ctl<QCheckBox>(dlg, "cbAxesShowLabels"));
     QVERIFY(!qvp().axesShowLabelsGet());
-    for (QWidget* w :
-         {static_cast<QWidget*>(dlg->lblAxesLabelHor), static_cast<QWidget*>(dlg->editAxesLabelHor),
-          static_cast<QWidget*>(dlg->lblAxesLabelVer), static_cast<QWidget*>(dlg->editAxesLabelVer),
-          static_cast<QWidget*>(dlg->bbAxesLabelsFont)})
+    for (QWidget* w : {static_cast<QWidget*>(ctl<QLabel>(dlg, "lblAxesLabelHor")),
+                       static_cast<QWidget*>(ctl<QLineEdit>(dlg, "editAxesLabelHor")),
+                       static_cast<QWidget*>(ctl<QLabel>(dlg, "lblAxesLabelVer")),
+                       static_cast<QWidget*>(ctl<QLineEdit>(dlg, "editAxesLabelVer")),
+                       static_cast<QWidget*>(ctl<QToolButton>(dlg, "bbAxesLabelsFont"))})
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-    QVERIFY(dlg->cbAxesShowValues->isEnabled());
-    QVERIFY(dlg->pmAxesValuesDigits->isEnabled());
+    QVERIFY(ctl<QCheckBox>(dlg, "cbAxesShowValues")->isEnabled());
+    QVERIFY(ctl<QComboBox>(dlg, "pmAxesValuesDigits")->isEnabled());
     // Labels and numbers are gone from the plot; the axes stay.
     QCOMPARE(countDark(picture()), 0);
     QVERIFY(axisThicknessAt(picture(), qvp().mapUniXToWndX(7.5)) == 1);
 
-    clickBox(dlg->cbAxesShowLabels);
+    clickBox(ctl<QCheckBox>(dlg, "cbAxesShowLabels"));
     QVERIFY(countDark(picture()) > 0);
-    clickBox(dlg->cbAxesShowValues);
+    clickBox(ctl<QCheckBox>(dlg, "cbAxesShowValues"));
     QVERIFY(!qvp().axesShowValuesGet());
-    QVERIFY(!dlg->pmAxesValuesDigits->isEnabled() && !dlg->lblAxesValuesDigits->isEnabled());
-    QVERIFY(dlg->editAxesLabelHor->isEnabled());
+    QVERIFY(!ctl<QComboBox>(dlg, "pmAxesValuesDigits")->isEnabled() &&
+            !ctl<QLabel>(dlg, "lblAxesValuesDigits")->isEnabled());
+    QVERIFY(ctl<QLineEdit>(dlg, "editAxesLabelHor")->isEnabled());
 }
 
 void TestGraphProps::restoreDefaults() {
@@ -539,16 +558,16 @@ void TestGraphProps::restoreDefaults() {
 
     wndGraphPaperProperties* dlg = dlgOpen();
     QVERIFY(dlg);
-    choose(dlg->pmAxesThickness, 3);
-    choose(dlg->pmGridThickness, 1);
-    choose(dlg->pmAxesValuesDigits, 4);
-    textType(dlg->editAxesLabelHor, QStringLiteral("my x"));
-    textType(dlg->editAxesLabelVer, QStringLiteral("my y"));
-    textType(dlg->editGridSpacing, QStringLiteral("7"));
-    clickBox(dlg->cbAxesShowValues);
-    clickBox(dlg->cbAxesShowLabels);
-    clickBox(dlg->cbShowGrid);
-    clickBox(dlg->cbShowAxes);
+    choose(ctl<QComboBox>(dlg, "pmAxesThickness"), 3);
+    choose(ctl<QComboBox>(dlg, "pmGridThickness"), 1);
+    choose(ctl<QComboBox>(dlg, "pmAxesValuesDigits"), 4);
+    textType(ctl<QLineEdit>(dlg, "editAxesLabelHor"), QStringLiteral("my x"));
+    textType(ctl<QLineEdit>(dlg, "editAxesLabelVer"), QStringLiteral("my y"));
+    textType(ctl<QLineEdit>(dlg, "editGridSpacing"), QStringLiteral("7"));
+    clickBox(ctl<QCheckBox>(dlg, "cbAxesShowValues"));
+    clickBox(ctl<QCheckBox>(dlg, "cbAxesShowLabels"));
+    clickBox(ctl<QCheckBox>(dlg, "cbShowGrid"));
+    clickBox(ctl<QCheckBox>(dlg, "cbShowAxes"));
     qvp().axesColorSet(0x102030);
     qvp().gridColorSet(0x405060);
     qvp().backgroundColorSet(0x708090);
@@ -556,20 +575,20 @@ void TestGraphProps::restoreDefaults() {
     QVERIFY(picture() != before);
 
     const int updates = m_wnd->m_nCtrlsUpdates;
-    QTest::mouseClick(dlg->bbUseDefaults, Qt::LeftButton);
-    QVERIFY(dlg->cbShowAxes->isChecked());
-    QCOMPARE(dlg->pmAxesThickness->currentText(), QStringLiteral("Very Thin"));
-    QVERIFY(dlg->cbAxesShowLabels->isChecked());
-    QCOMPARE(dlg->editAxesLabelHor->text(), QStringLiteral("Time"));
-    QCOMPARE(dlg->editAxesLabelVer->text(), QStringLiteral("Distance"));
-    QVERIFY(dlg->cbAxesShowValues->isChecked());
-    QCOMPARE(dlg->pmAxesValuesDigits->currentText(), QStringLiteral("2"));
-    QVERIFY(dlg->cbShowGrid->isChecked());
-    QCOMPARE(dlg->pmGridThickness->currentText(), QStringLiteral("Very Thin"));
-    QCOMPARE(dlg->editGridSpacing->text(), QStringLiteral("15"));
-    QCOMPARE(swatchGet(dlg->bbAxesColor), kAxesDefault);
-    QCOMPARE(swatchGet(dlg->bbGridColor), kGridDefault);
-    QCOMPARE(swatchGet(dlg->bbBackgroundColor), kBackgroundDefault);
+    QTest::mouseClick(ctl<QToolButton>(dlg, "bbUseDefaults"), Qt::LeftButton);
+    QVERIFY(ctl<QCheckBox>(dlg, "cbShowAxes")->isChecked());
+    QCOMPARE(ctl<QComboBox>(dlg, "pmAxesThickness")->currentText(), QStringLiteral("Very Thin"));
+    QVERIFY(ctl<QCheckBox>(dlg, "cbAxesShowLabels")->isChecked());
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelHor")->text(), QStringLiteral("Time"));
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelVer")->text(), QStringLiteral("Distance"));
+    QVERIFY(ctl<QCheckBox>(dlg, "cbAxesShowValues")->isChecked());
+    QCOMPARE(ctl<QComboBox>(dlg, "pmAxesValuesDigits")->currentText(), QStringLiteral("2"));
+    QVERIFY(ctl<QCheckBox>(dlg, "cbShowGrid")->isChecked());
+    QCOMPARE(ctl<QComboBox>(dlg, "pmGridThickness")->currentText(), QStringLiteral("Very Thin"));
+    QCOMPARE(ctl<QLineEdit>(dlg, "editGridSpacing")->text(), QStringLiteral("15"));
+    QCOMPARE(swatchGet(ctl<QToolButton>(dlg, "bbAxesColor")), kAxesDefault);
+    QCOMPARE(swatchGet(ctl<QToolButton>(dlg, "bbGridColor")), kGridDefault);
+    QCOMPARE(swatchGet(ctl<QToolButton>(dlg, "bbBackgroundColor")), kBackgroundDefault);
     for (QWidget* w : dlg->findChildren<QWidget*>())
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
     QCOMPARE(m_wnd->m_nCtrlsUpdates, updates + 1);
@@ -652,7 +671,7 @@ void TestGraphProps::closedUnderColorChooser() {
         chooser->setCurrentColor(Qt::red);
         wndGraphPaperProperties::closeIfOpen();
     });
-    QTest::mouseClick(dlg->bbGridColor, Qt::LeftButton);
+    QTest::mouseClick(ctl<QToolButton>(dlg, "bbGridColor"), Qt::LeftButton);
     QVERIFY(!wndGraphPaperProperties::instanceGet());
     QVERIFY(!m_wnd->m_bGraphPaperPropertiesVisible);
     QCOMPARE(qvp().gridColorGet(), kGridDefault);
@@ -664,40 +683,45 @@ void TestGraphProps::closedUnderColorChooser() {
 void TestGraphProps::activation() {
     wndGraphPaperProperties* dlg = dlgOpen();
     QVERIFY(dlg);
-    QVERIFY(dlg->m_bWndActive);
-    clickBox(dlg->cbAxesShowValues); // values off: their digits stay greyed on return
-    dlg->editGridSpacing->setFocus();
+    QVERIFY(dlg->wndActiveGet());
+    clickBox(ctl<QCheckBox>(dlg, "cbAxesShowValues")); // values off: their digits stay greyed on return
+    ctl<QLineEdit>(dlg, "editGridSpacing")->setFocus();
 
     m_wnd->activateWindow();
     QVERIFY(windowActiveWait(m_wnd.get()));
-    QTRY_VERIFY(!dlg->m_bWndActive);
-    for (QWidget* w : {static_cast<QWidget*>(dlg->gbAxes), static_cast<QWidget*>(dlg->gbGrid),
-                       static_cast<QWidget*>(dlg->gbBackground), static_cast<QWidget*>(dlg->bbUseDefaults),
-                       static_cast<QWidget*>(dlg->cbShowAxes), static_cast<QWidget*>(dlg->bbBackgroundColor)})
+    QTRY_VERIFY(!dlg->wndActiveGet());
+    for (QWidget* w : {static_cast<QWidget*>(ctl<QGroupBox>(dlg, "gbAxes")),
+                       static_cast<QWidget*>(ctl<QGroupBox>(dlg, "gbGrid")),
+                       static_cast<QWidget*>(ctl<QGroupBox>(dlg, "gbBackground")),
+                       static_cast<QWidget*>(ctl<QToolButton>(dlg, "bbUseDefaults")),
+                       static_cast<QWidget*>(ctl<QCheckBox>(dlg, "cbShowAxes")),
+                       static_cast<QWidget*>(ctl<QToolButton>(dlg, "bbBackgroundColor"))})
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
 
     dlg->activateWindow();
     QVERIFY(windowActiveWait(dlg));
-    QTRY_VERIFY(dlg->m_bWndActive);
-    QVERIFY(dlg->gbAxes->isEnabled() && dlg->bbUseDefaults->isEnabled() && dlg->editGridSpacing->isEnabled());
-    QVERIFY(dlg->cbAxesShowValues->isEnabled());
-    QVERIFY(!dlg->pmAxesValuesDigits->isEnabled());
+    QTRY_VERIFY(dlg->wndActiveGet());
+    QVERIFY(ctl<QGroupBox>(dlg, "gbAxes")->isEnabled() &&
+            ctl<QToolButton>(dlg, "bbUseDefaults")->isEnabled() &&
+            ctl<QLineEdit>(dlg, "editGridSpacing")->isEnabled());
+    QVERIFY(ctl<QCheckBox>(dlg, "cbAxesShowValues")->isEnabled());
+    QVERIFY(!ctl<QComboBox>(dlg, "pmAxesValuesDigits")->isEnabled());
     // The field the user was typing in has the focus again.
-    QCOMPARE(dlg->focusWidget(), dlg->editGridSpacing);
+    QCOMPARE(dlg->focusWidget(), ctl<QLineEdit>(dlg, "editGridSpacing"));
 }
 
 void TestGraphProps::togglesFromMainWindow() {
     wndGraphPaperProperties* dlg = dlgOpen();
     QVERIFY(dlg);
     m_wnd->axesToggle();
-    QVERIFY(!dlg->cbShowAxes->isChecked());
-    QVERIFY(!dlg->pmAxesThickness->isEnabled());
+    QVERIFY(!ctl<QCheckBox>(dlg, "cbShowAxes")->isChecked());
+    QVERIFY(!ctl<QComboBox>(dlg, "pmAxesThickness")->isEnabled());
     m_wnd->gridToggle();
-    QVERIFY(!dlg->cbShowGrid->isChecked());
-    QVERIFY(!dlg->editGridSpacing->isEnabled());
+    QVERIFY(!ctl<QCheckBox>(dlg, "cbShowGrid")->isChecked());
+    QVERIFY(!ctl<QLineEdit>(dlg, "editGridSpacing")->isEnabled());
     m_wnd->axesToggle();
-    QVERIFY(dlg->cbShowAxes->isChecked());
-    QVERIFY(dlg->pmAxesThickness->isEnabled());
+    QVERIFY(ctl<QCheckBox>(dlg, "cbShowAxes")->isChecked());
+    QVERIFY(ctl<QComboBox>(dlg, "pmAxesThickness")->isEnabled());
     QVERIFY(qvp().axesVisibleGet());
     QVERIFY(!qvp().gridVisibleGet());
 }
@@ -710,9 +734,10 @@ void TestGraphProps::axisLabelsFromMainWindow() {
     qvp().axesLabelHorizontalDefaultSet(label);
     qvp().axesLabelHorizontalSet(label);
     wndGraphPaperProperties::axesLabelsUpdate();
-    QCOMPARE(dlg->editAxesLabelHor->text(), label);
-    QCOMPARE(dlg->editAxesLabelHor->cursorPosition(), 0); // a long name shows from its start
-    QCOMPARE(dlg->editAxesLabelVer->text(), QStringLiteral("y"));
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelHor")->text(), label);
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelHor")->cursorPosition(),
+             0); // a long name shows from its start
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelVer")->text(), QStringLiteral("y"));
     QCOMPARE(m_wnd->m_nDraws, draws); // the main window redraws itself
 }
 
@@ -741,7 +766,7 @@ void TestGraphProps::minimiseAndRestore() {
     QVERIFY(!m_wnd->m_bGraphPaperPropertiesFirstTime);
     // The main window is in front: it is the active one, and the dialog greys itself.
     QTRY_COMPARE(QApplication::activeWindow(), m_wnd.get());
-    QTRY_VERIFY(!dlg->gbAxes->isEnabled());
+    QTRY_VERIFY(!ctl<QGroupBox>(dlg, "gbAxes")->isEnabled());
 }
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 // and the mouse, the curve and marked point after typing, label sides, focus, the toolbar,
 // printing with and without a page setup, copy and export, and the page setup string.
 
+#include "controlget.h"
 #include "graphpaper/cqvp.h"
 #include "graphpaper/cqvpapp.h"
 #include "model/cequation.h"
@@ -753,14 +754,14 @@ void TestPlot::horizontalChoiceReplacesTypedLabel() {
     QCOMPARE(pm->count(), 2);
     wndGraphPaperProperties* dlg = wndGraphPaperProperties::showInstance(m_wnd);
     QVERIFY(dlg);
-    dlg->editAxesLabelHor->setText(QStringLiteral("my own label"));
+    ctl<QLineEdit>(dlg, "editAxesLabelHor")->setText(QStringLiteral("my own label"));
     QCOMPARE(qvp()->axesLabelHorizontalGet(), QStringLiteral("my own label"));
 
     const int paints = m_wnd->canvasPlot->paintCountGet();
     pm->setCurrentIndex(1 - pm->currentIndex());
     QCOMPARE(qvp()->axesLabelHorizontalGet(), pm->currentText());
     QCOMPARE(qvp()->axesLabelHorizontalDefaultGet(), pm->currentText());
-    QCOMPARE(dlg->editAxesLabelHor->text(), pm->currentText());
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelHor")->text(), pm->currentText());
     QCOMPARE(m_wnd->canvasPlot->paintCountGet() - paints, 1);
     wndGraphPaperProperties::closeIfOpen();
 
@@ -858,7 +859,7 @@ void TestPlot::axesAndGridStayInStep() {
             w->activateWindow();
             return false;
         }));
-        QVERIFY(dlg->cbShowAxes->isEnabled());
+        QVERIFY(ctl<QCheckBox>(dlg, "cbShowAxes")->isEnabled());
     }
     for (const bool expected : {false, true}) {
         if (how == QLatin1String("command"))
@@ -866,7 +867,7 @@ void TestPlot::axesAndGridStayInStep() {
         else if (how == QLatin1String("button"))
             QTest::mouseClick(bb, Qt::LeftButton);
         else
-            (axes ? dlg->cbShowAxes : dlg->cbShowGrid)->click();
+            (axes ? ctl<QCheckBox>(dlg, "cbShowAxes") : ctl<QCheckBox>(dlg, "cbShowGrid"))->click();
         // One flip, and the toggle button shows it.
         QCOMPARE(shown(), expected);
         QCOMPARE(bb->isChecked(), expected);

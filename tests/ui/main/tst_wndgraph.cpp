@@ -1,3 +1,4 @@
+#include "controlget.h"
 #include "graphpaper/cqvp.h"
 #include "graphpaper/cqvpapp.h"
 #include "model/cequation.h"
@@ -542,13 +543,13 @@ void TestWndGraph::graphPropertiesFollowTheWindow() {
 
     // Toolbar toggles and a new horizontal variable reach the dialog's controls.
     QTest::mouseClick(m_wnd->bbGraph(7), Qt::LeftButton);
-    QVERIFY(!dlg->cbShowAxes->isChecked());
+    QVERIFY(!ctl<QCheckBox>(dlg, "cbShowAxes")->isChecked());
     QTest::mouseClick(m_wnd->bbGraph(7), Qt::LeftButton);
-    QVERIFY(dlg->cbShowAxes->isChecked());
+    QVERIFY(ctl<QCheckBox>(dlg, "cbShowAxes")->isChecked());
     radioClick(row(kTopic1, kDisplacement, 0)->m_rb);
     pmChoose(m_wnd->pmList(3), QStringLiteral("Final Position (xf)"));
-    QCOMPARE(dlg->editAxesLabelHor->text(), QStringLiteral("Final Position (xf)"));
-    QCOMPARE(dlg->editAxesLabelVer->text(), QStringLiteral("Initial Position (xi)"));
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelHor")->text(), QStringLiteral("Final Position (xf)"));
+    QCOMPARE(ctl<QLineEdit>(dlg, "editAxesLabelVer")->text(), QStringLiteral("Initial Position (xi)"));
 
     // Minimising takes the dialog away and restoring brings it back.
     m_wnd->setWindowState(Qt::WindowMinimized);
