@@ -344,7 +344,8 @@ bool CQVP::numberFitsAt(double value, bool vertical) {
     CachedFont* font = fontGet(m_qvFontAxesValues, m_picture);
     if (!font) return true;
     const NumberText& number = numberTextGet(value, m_nAxesValuesDigits);
-    const CQVRealPoint anchor = vertical ? CQVRealPoint(mapUniXToWndX(value), 0) : CQVRealPoint(0, mapUniYToWndY(value));
+    const CQVRealPoint anchor =
+        vertical ? CQVRealPoint(mapUniXToWndX(value), 0) : CQVRealPoint(0, mapUniYToWndY(value));
     const QRectF box = numberPlaceCalc(*font, number, anchor, vertical ? 0 : 1).box;
     const QRectF frame = frameInsideGet();
     return vertical ? box.left() >= frame.left() && box.right() <= frame.right()
@@ -570,7 +571,9 @@ std::vector<CQVP::BorderEdge> CQVP::borderEdgesCalc() const {
 
 QRectF CQVP::frameInsideGet() const {
     // The same thickness as the edges above.
-    const qint64 n = m_bShowExportBorder ? 1 : m_bShowBorder ? std::max(thicknessClamp(m_nBorderThickness), 1) : 0;
+    const qint64 n = m_bShowExportBorder ? 1
+                     : m_bShowBorder     ? std::max(thicknessClamp(m_nBorderThickness), 1)
+                                         : 0;
     return QRectF(double(m_rtWnd.m_nLeft + n), double(m_rtWnd.m_nTop + n), double(m_rtWnd.widthGet() - 2 * n),
                   double(m_rtWnd.heightGet() - 2 * n));
 }

@@ -100,8 +100,8 @@ void CQVP::numberDraw(QPainter& g, CachedFont& font, const NumberText& number, c
     textDraw(g, font, place.raisedLeft, place.baseline - kRaise, number.raised);
 }
 
-CQVP::NumberPlace CQVP::numberPlaceCalc(CachedFont& font, const NumberText& number, const CQVRealPoint& anchor,
-                                        qint32 orientation) {
+CQVP::NumberPlace CQVP::numberPlaceCalc(CachedFont& font, const NumberText& number,
+                                        const CQVRealPoint& anchor, qint32 orientation) {
     const qint32 textW = textWidth(font, number.text);
     const double w = textW + textWidth(font, number.raised);
     const double ascent = font.ascent;

@@ -41,7 +41,6 @@ public:
     }
 };
 
-
 // A pop-up menu as screen readers are told of it: its name (the shown item unless it has one of its
 // own), its label through the buddy relation, and the shown item as read-only text, which is
 // where a reader looks for the value of a pop-up that shows no list of its own. The list of items
@@ -76,8 +75,10 @@ public:
     }
     void doAction(const QString& name) override {
         if (name == showMenuAction() || name == pressAction()) {
-            if (combo()->view() && combo()->view()->isVisible()) combo()->hidePopup();
-            else combo()->showPopup();
+            if (combo()->view() && combo()->view()->isVisible())
+                combo()->hidePopup();
+            else
+                combo()->showPopup();
             return;
         }
         QAccessibleWidget::doAction(name);
@@ -211,8 +212,10 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 class CTabChain : public QObject {
 public:
     CTabChain(const QList<QWidget*>& chain, QObject* owner) : QObject(owner) {
-        for (QWidget* w : chain) m_chain.append(w);
-        for (QWidget* w : chain) w->installEventFilter(this);
+        for (QWidget* w : chain)
+            m_chain.append(w);
+        for (QWidget* w : chain)
+            w->installEventFilter(this);
     }
 
 protected:
@@ -221,7 +224,8 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool back = key->key() == Qt::Key_Backtab ||
                           (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-        if ((key->key() != Qt::Key_Tab && !back) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if ((key->key() != Qt::Key_Tab && !back) ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         qsizetype i = -1;
         for (qsizetype k = 0; k < m_chain.size(); ++k)
@@ -322,7 +326,8 @@ QString colorSpokenName(QRgb clr) {
                     {195, QT_TRANSLATE_NOOP("Colour", "cyan")},   {255, QT_TRANSLATE_NOOP("Colour", "blue")},
                     {290, QT_TRANSLATE_NOOP("Colour", "purple")}, {335, QT_TRANSLATE_NOOP("Colour", "pink")},
                     {361, QT_TRANSLATE_NOOP("Colour", "red")}};
-        const auto* h = std::find_if(std::begin(hues), std::end(hues), [hue](const auto& e) { return hue < e.below; });
+        const auto* h =
+            std::find_if(std::begin(hues), std::end(hues), [hue](const auto& e) { return hue < e.below; });
         // Dark orange is what people call brown.
         if (h->below == 40 && light < 0.4) return spoken(QT_TRANSLATE_NOOP("Colour", "brown"));
         name = spoken(h->name);

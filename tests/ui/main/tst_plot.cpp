@@ -622,8 +622,15 @@ const SettingChange kSettingChanges[] = {
     {"axes colour", [](CQVP& q) { q.axesColorSet(0x008000); }},
     {"grid colour", [](CQVP& q) { q.gridColorSet(0xFFE0E0); }},
     {"background colour", [](CQVP& q) { q.backgroundColorSet(0xFFFFE0); }},
-    {"labels font", [](CQVP& q) { q.axesLabelsFontSet(CQVFont(QStringLiteral("DejaVu Serif"), 700, true, 14, false, false, 0x800000)); }},
-    {"numbers font", [](CQVP& q) { q.axesValuesFontSet(CQVFont(QStringLiteral("DejaVu Sans Mono"), 400, false, 8, false, true, 0x000080)); }},
+    {"labels font",
+     [](CQVP& q) {
+         q.axesLabelsFontSet(CQVFont(QStringLiteral("DejaVu Serif"), 700, true, 14, false, false, 0x800000));
+     }},
+    {"numbers font",
+     [](CQVP& q) {
+         q.axesValuesFontSet(
+             CQVFont(QStringLiteral("DejaVu Sans Mono"), 400, false, 8, false, true, 0x000080));
+     }},
 };
 
 } // namespace
