@@ -387,7 +387,11 @@ void TestMenuBar::graphTable() {
     const QString path = dir.filePath(QStringLiteral("curve"));
     ModalWatch watch([&](QDialog* d) {
         if (auto* files = qobject_cast<QFileDialog*>(d)) {
-            files->selectFile(path);
+            // The whole path typed into the name field: the dialog's own change of folder that
+            // selectFile asks for may not have happened yet when it is accepted.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name) name->setText(path);
+            else files->selectFile(path);
             QMetaObject::invokeMethod(files, "accept");
         } else {
             d->reject();
