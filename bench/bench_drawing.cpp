@@ -1,9 +1,8 @@
-// One drawing pass of the graph paper as the main window makes it (drawPre + drawPost, the
-// surface closed, the picture handed to the canvas that shows it), against the floor of
-// writing every byte of a picture of the same size once with memset. On a screen of pixel ratio 2
-// the window draws the same pass again through the vector route into the canvas's device pixels:
-// that pass for the 1920 x 1080 canvas (3840 x 2160 device pixels), against the floor of the
-// device size.
+// One drawing pass of the graph paper as the main window makes it (drawPre + drawPost, then the
+// picture brought up to date from the description), against the floor of writing every byte of
+// a picture of the same size once with memset. On a screen of pixel ratio 2 the window draws the
+// same description into the canvas's device pixels: that for the 1920 x 1080 canvas (3840 x 2160
+// device pixels), against the floor of the device size.
 //
 //   bench_drawing [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
 
@@ -12,11 +11,11 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -29,14 +28,9 @@ std::unique_ptr<CQVP> paper(int w, int h, double pixelSize) {
     return qvp;
 }
 
-// How a pass ends: the plain pass leaves the picture to the graph paper alone; in the window
-// the plot canvas then keeps the picture to show it, so the next pass finds it shared.
-enum class Ending { Plain, Shown };
-
-void drawPass(benchmark::State& state, double pixelSize, Ending ending, bool scroll) {
+void drawPass(benchmark::State& state, double pixelSize, bool scroll) {
     const int w = int(state.range(0)), h = int(state.range(1));
     auto qvp = paper(w, h, pixelSize);
-    QImage shown;
     bool right = true;
     for (auto _ : state) {
         // A new view every pass, as while scrolling: the picture is remade, every number measured.
@@ -49,52 +43,50 @@ void drawPass(benchmark::State& state, double pixelSize, Ending ending, bool scr
         }
         qvp->drawPre();
         qvp->drawPost();
-        qvp->surfaceEnd();
-        if (ending == Ending::Shown) shown = qvp->pictureGet();
-        benchmark::DoNotOptimize(qvp->pictureGet().constBits());
+        benchmark::DoNotOptimize(std::as_const(*qvp).pictureGet().constBits());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * qvp->pictureGet().sizeInBytes());
+    state.SetBytesProcessed(state.iterations() * std::as_const(*qvp).pictureGet().sizeInBytes());
 }
 
 // A pixel size at which the grid is about as dense as it gets (15 units are 1.5 pixels, which
 // rounds to the 2-pixel minimum): some 1300 vertical lines at full HD, each number measured.
 constexpr double kDense = 10;
 
+// The same view again: the description is made, and nothing in the picture changes.
 void BM_DrawPass(benchmark::State& state) {
-    drawPass(state, 0, Ending::Plain, false);
-}
-void BM_DrawPassShown(benchmark::State& state) {
-    drawPass(state, 0, Ending::Shown, false);
+    drawPass(state, 0, false);
 }
 void BM_DrawPassDenseGrid(benchmark::State& state) {
-    drawPass(state, kDense, Ending::Plain, false);
+    drawPass(state, kDense, false);
 }
 void BM_ScrollAndDraw(benchmark::State& state) {
-    drawPass(state, 0, Ending::Shown, true);
+    drawPass(state, 0, true);
 }
 void BM_ScrollAndDrawDenseGrid(benchmark::State& state) {
-    drawPass(state, kDense, Ending::Shown, true);
+    drawPass(state, kDense, true);
 }
 
-// The pass drawn for a screen of ratio 2: a painter on a picture of twice the canvas's size in
-// each direction, scaled by the ratio, through the vector route.
+// The pass drawn whole for a screen of ratio 2: the raster backend into a picture of twice the
+// canvas's size in each direction.
 void BM_DrawPassAtRatio2(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));
     auto qvp = paper(w, h, 0);
-    QImage screen(2 * w, 2 * h, QImage::Format_RGB32);
-    screen.setDevicePixelRatio(2);
+    CPlotPicture screen;
+    screen.image = QImage(2 * w, 2 * h, QImage::Format_RGB32);
+    screen.image.setDevicePixelRatio(2);
     const double start = kwbench::threadSeconds();
     for (auto _ : state) {
-        QPainter g(&screen);
-        const CQVP::OntoPass onto(*qvp, g);
         qvp->drawPre();
         qvp->drawPost();
-        benchmark::DoNotOptimize(screen.constBits());
+        screen.valid = false;
+        screen.update(std::as_const(*qvp).sceneGet());
+        benchmark::DoNotOptimize(screen.image.constBits());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * screen.sizeInBytes());
-    kwbench::floorRatioCount(state, kwbench::threadSeconds() - start, screen.width(), screen.height());
+    state.SetBytesProcessed(state.iterations() * screen.image.sizeInBytes());
+    kwbench::floorRatioCount(state, kwbench::threadSeconds() - start, screen.image.width(),
+                             screen.image.height());
 }
 
 void BM_MemsetFloor(benchmark::State& state) {
@@ -110,7 +102,6 @@ void sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_MemsetFloor)->Apply(sizes);
 BENCHMARK(BM_MemsetFloor)->Apply(kwbench::deviceSizeAtRatio2);
 BENCHMARK(BM_DrawPass)->Apply(sizes);
-BENCHMARK(BM_DrawPassShown)->Apply(sizes);
 BENCHMARK(BM_DrawPassDenseGrid)->Apply(sizes);
 BENCHMARK(BM_ScrollAndDraw)->Apply(sizes);
 BENCHMARK(BM_ScrollAndDrawDenseGrid)->Apply(sizes);

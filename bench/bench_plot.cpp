@@ -172,19 +172,15 @@ void BM_DragStepAtRatio2(benchmark::State& state) {
     dragStep(state, 2);
 }
 
-// The canvas repainted whole, on a screen of ratio 1, with the picture a drag step left due and
-// no pass of the plot: putting the kept paper, the curve and the labels into the window's
-// pixels alone. What every step that changes all of the canvas's rows pays at the least.
+// The canvas repainted whole, on a screen of ratio 1, with the picture a drag step left and no
+// pass of the plot: copying the picture into the window's pixels alone. What every step that
+// changes all of the canvas pays besides its pass.
 void BM_PictureShow(benchmark::State& state) {
     auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
     const QPoint centre(wnd->canvasPlot->width() / 2, wnd->canvasPlot->height() / 2);
     wnd->canvasPlot_MouseDown(centre);
     wnd->canvasPlot_MouseDrag(centre + QPoint(3, 2));
     wnd->canvasPlot_MouseUp(centre);
-    if (!wnd->qvpGet()->composePendingGet()) {
-        state.SkipWithError("the drag step left no picture due");
-        return;
-    }
     const int paints = wnd->canvasPlot->paintCountGet();
     const double start = kwbench::threadSeconds();
     for (auto _ : state) {

@@ -68,8 +68,16 @@ CQVP::CQVP(qint32 w, qint32 h) {
     prefsUseDefaults();
 }
 
-CQVP::~CQVP() {
-    surfaceEnd();
+CQVP::~CQVP() = default;
+
+CQVP::ScenePass::ScenePass(CQVP& qvp, CPlotScene& into)
+    : m_qvp(qvp), m_into(into), m_bPictureDue(qvp.m_bPictureDue) {
+    std::swap(m_qvp.m_scene, m_into);
+}
+
+CQVP::ScenePass::~ScenePass() {
+    std::swap(m_qvp.m_scene, m_into);
+    m_qvp.m_bPictureDue = m_bPictureDue;
 }
 
 void CQVP::uniCenterSet(const CQVRealPoint& centre) {
@@ -99,39 +107,19 @@ CQVRealRect CQVP::uniRectCalc(const CQVRealPoint& centre, double pixelSize, cons
 }
 
 bool CQVP::pictureRectUpdate() {
-    curveLayerClose();
-    surfaceEnd();
     // Negative or empty sizes give a one-pixel picture; sizes no screen can show give none
     // (the caller reports that there is not enough memory to display the graph).
     const qint64 w = std::max<qint64>(qint64(m_rtWnd.m_nRight) - m_rtWnd.m_nLeft, 1);
     const qint64 h = std::max<qint64>(qint64(m_rtWnd.m_nBottom) - m_rtWnd.m_nTop, 1);
     const bool fits = w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
+    QImage& picture = m_plot.image;
     // A scroll, drag or zoom keeps the canvas's size: the picture it has is reused.
-    if (fits && m_picture.size() == QSize(int(w), int(h)) && m_picture.format() == QImage::Format_RGB32)
-        return true;
-    m_picture = QImage();
-    m_draw_bPictureIntact = false;
-    m_draw_bComposePending = false;
+    if (fits && picture.size() == QSize(int(w), int(h)) && picture.format() == QImage::Format_RGB32) return true;
+    picture = QImage();
+    m_plot.valid = false;
     if (!fits) return false;
-    m_picture = QImage(int(w), int(h), QImage::Format_RGB32);
-    return !m_picture.isNull();
-}
-
-QPainter* CQVP::surfaceGet() {
-    if (m_draw_onto) return m_draw_onto;
-    if (m_g) return m_g.get();
-    if (m_picture.isNull()) return nullptr;
-    // Whatever is drawn now goes over the picture the last pass left due.
-    pictureCompose();
-    m_g = std::make_unique<QPainter>(&m_picture);
-    return m_g.get();
-}
-
-void CQVP::surfaceEnd() {
-    if (m_g) {
-        m_g->end();
-        m_g.reset();
-    }
+    picture = QImage(int(w), int(h), QImage::Format_RGB32);
+    return !picture.isNull();
 }
 
 // zoom and scroll

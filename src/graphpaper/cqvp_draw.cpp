@@ -98,79 +98,15 @@ void bevelColorsGet(QRgb& dark, QRgb& light) {
 
 } // namespace
 
-// Pixels the fills can write directly: opaque 32-bit words.
-bool CQVP::isDirectFormat(QImage::Format f) {
-    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-           f == QImage::Format_ARGB32_Premultiplied;
-}
-
 // passes
 
 void CQVP::drawPre() {
-    if (m_draw_onto) {
-        drawPreOnto();
-        return;
-    }
-    surfaceEnd();
-    curveLayerClose();
-    m_draw_sink = nullptr;
-    m_draw_bLayers = false;
-    m_draw_bChangesOnly = false;
-    if (m_picture.isNull()) return;
-    const bool direct = isDirectFormat(m_picture.format());
-    const ViewKey key = viewKeyCalc();
-    const bool sameView = m_draw_bViewKeyValid && key == m_draw_viewKey;
-    // A picture still due is put together when this pass builds on it, and dropped otherwise.
-    if (sameView && m_bRedrawChangesOnly)
-        pictureCompose();
-    else
-        composeDrop();
-    pictureDetach();
-    // Moved up or down only: the rows without lines of their own may look as they did.
-    bool vertical = false;
-    if (!sameView) {
-        ViewKey level = key;
-        level.uni.m_fBottom = m_draw_viewKey.uni.m_fBottom;
-        level.uni.m_fTop = m_draw_viewKey.uni.m_fTop;
-        vertical = m_draw_bViewKeyValid && m_draw_bPaperValid && level == m_draw_viewKey;
-        if (vertical) paperRowsRemember();
-        m_draw_viewKey = key;
-        m_draw_bViewKeyValid = true;
-        m_draw_bPaperValid = false;
-    }
-    // With layers, nothing goes onto the picture before drawPost(): the paper is kept once per
-    // view, and every grid index and repeat the labels need comes with it. A pass over the same
-    // view as the last complete one then puts back only the tiles that changed; any other puts
-    // the whole picture together, whatever it held before, so a drag or a scroll costs no more.
-    m_draw_bLayers = m_bRedrawChangesOnly && direct && paperKeep() && curveLayerOpen();
-    m_draw_bRowsMoved = m_draw_bLayers && vertical && paperRowsMovedCalc();
-    m_draw_bChangesOnly = m_draw_bLayers && (sameView || m_draw_bRowsMoved) && m_draw_bPictureIntact &&
-                          m_draw_damageLast.sizeGet() == m_picture.size();
-    m_draw_bPictureIntact = false;
-    if (!m_draw_bLayers) {
-        // A picture of another format than the one pictureRectUpdate makes is filled through
-        // the surface instead.
-        if (!direct && !surfaceGet()) return;
-        drawPaperLayer();
-    }
-    m_draw_damage.reset(m_picture.size());
-    m_draw_sink = &m_draw_damage;
-    QPainter* g = surfaceGet();
-    if (!g) return;
-    g->setRenderHint(QPainter::Antialiasing, false);
-    surfacePenSet(*g);
-}
-
-void CQVP::surfacePenSet(QPainter& g) const {
-    // The pen as the lines left it: the axes' colour and thickness, or the grid's.
-    if (m_bShowAxes)
-        g.setPen(QPen(QColor(m_clrAxes), thicknessClamp(m_nAxesThickness)));
-    else if (m_bShowGrid)
-        g.setPen(QPen(QColor(m_clrGrid), thicknessClamp(m_nGridThickness)));
-}
-
-void CQVP::drawPaperLayer() {
-    m_draw_nFillBottom = m_picture.height();
+    m_draw_numbers[0].clear();
+    m_draw_numbers[1].clear();
+    const QImage& picture = m_plot.image;
+    m_scene.reset(picture.size(), picture.dotsPerMeterX(), picture.dotsPerMeterY());
+    m_bPictureDue = true;
+    if (picture.isNull()) return;
     m_draw_fGridDelta = gridDeltaCalc();
     gridIndicesCalc();
     tickRepeatsCalc();
@@ -179,113 +115,43 @@ void CQVP::drawPaperLayer() {
     const double step = m_draw_fGridDelta;
     drawPreAxes(0);
     drawPreAxes(1);
-    for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd; m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd;
-         ++m_draw_nVerGridLineInd) {
-        const qint64 i = m_draw_nVerGridLineInd;
+    for (qint64 i = m_draw_nLeftGridLineInd; i <= m_draw_nRightGridLineInd; ++i)
         if (i != 0) drawPreTick(1, double(i) * step, i % m_draw_nVerticalTickRepeat == 0);
-    }
-    for (m_draw_nHorGridLineInd = m_draw_nBottomGridLineInd; m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd;
-         ++m_draw_nHorGridLineInd) {
-        const qint64 j = m_draw_nHorGridLineInd;
+    for (qint64 j = m_draw_nBottomGridLineInd; j <= m_draw_nTopGridLineInd; ++j)
         if (j != 0) drawPreTick(0, double(j) * step, j % m_draw_nHorizontalTickRepeat == 0);
-    }
 }
 
 void CQVP::drawPost() {
-    if (m_draw_onto) {
-        drawPostOnto();
-        return;
-    }
-    m_draw_sink = nullptr;
-    const bool curveLayer = m_draw_bCurveLayerOpen;
-    curveLayerClose();
-    if (m_picture.isNull()) return;
-    if (!isDirectFormat(m_picture.format())) {
-        // A picture of another format gets the labels straight onto it, and only full passes.
-        if (QPainter* g = surfaceGet()) {
-            drawLabels(*g);
-            drawBorder({m_picture.rect()});
-        }
-        m_draw_changed = QRegion(m_picture.rect());
-        m_draw_bPictureIntact = false;
-        return;
-    }
-    // The tiles to put together: where the last pass or this one drew; after a full pass
-    // wherever the curves or the labels are, or, with layers, all of them.
-    CQVTiles tiles;
-    tiles.reset(m_picture.size());
-    tiles.unite(m_draw_damage);
-    if (m_draw_bChangesOnly) {
-        tiles.unite(m_draw_damageLast);
-        if (m_draw_bRowsMoved) {
-            // The rows with lines of their own, then or now, and the labels, then and now.
-            tiles.unite(m_draw_rowsMoved);
-            labelTilesAdd(tiles);
-            drawLabelsListed();
-            labelTilesAdd(tiles);
-        }
-    } else {
-        drawLabelsListed();
-    }
-    surfaceEnd();
-    // The frame is opaque and on top of everything: it is drawn anew over whatever the tiles
-    // put back, rather than laid over from a layer.
-    m_draw_nFillBottom = m_picture.height();
-    if (m_draw_bChangesOnly) {
-        layersCompose(tiles, false, true, curveLayer ? &m_draw_damage : nullptr);
-        const std::vector<QRect> changed = tiles.rects();
-        drawBorder(changed);
-        m_draw_changed = CQVTiles::regionOf(changed);
-    } else if (m_draw_bLayers && curveLayer) {
-        // All of the picture changes: it is put together when first needed, perhaps only in
-        // the window (composeInto).
-        m_draw_borderPending = borderEdgesCalc();
-        m_draw_bComposePending = true;
-        m_draw_changed = QRegion(m_picture.rect());
-    } else {
-        layersCompose(tiles, m_draw_bLayers, m_draw_bLayers, curveLayer ? &m_draw_damage : nullptr);
-        drawBorder({m_picture.rect()});
-        m_draw_changed = QRegion(m_picture.rect());
-    }
-    std::swap(m_draw_damageLast, m_draw_damage);
-    m_draw_bChangesOnly = false;
-    m_draw_bRowsMoved = false;
-    m_draw_bLayers = false;
-    // The picture now holds a complete pass the next can build on, unless the caller drew
-    // straight onto it or the labels had to go there.
-    m_draw_bPictureIntact = curveLayer && m_draw_bLabelsListed;
-    if (m_draw_bComposePending) return; // a surface opened now would put the picture together
-    if (QPainter* g = surfaceGet()) g->setRenderHint(QPainter::Antialiasing, false);
+    if (m_plot.image.isNull()) return;
+    drawLabels();
+    drawBorder();
 }
 
-void CQVP::drawLabels(QPainter& g) {
-    g.setRenderHint(QPainter::Antialiasing, false);
-    m_draw_numbers[0].clear();
-    m_draw_numbers[1].clear();
-    if (m_bShowAxes && m_bAxesShowLabels) {
-        const bool axisInView = signOf(m_rtUni.m_fLeft) != signOf(m_rtUni.m_fRight) ||
-                                signOf(m_rtUni.m_fBottom) != signOf(m_rtUni.m_fTop);
-        if (axisInView) {
-            drawPostAxis(g, 0);
-            drawPostAxis(g, 1);
-            if (m_bAxesShowValues) {
-                // Only the major indices carry numbers: step through the multiples of the repeat.
-                const double step = m_draw_fGridDelta;
-                const qint32 rx = m_draw_nVerticalTickRepeat;
-                for (m_draw_nVerGridLineInd = firstMultiple(m_draw_nLeftGridLineInd, rx);
-                     m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; m_draw_nVerGridLineInd += rx)
-                    if (m_draw_nVerGridLineInd != 0)
-                        drawPostTick(g, 0, double(m_draw_nVerGridLineInd) * step);
-                const qint32 ry = m_draw_nHorizontalTickRepeat;
-                for (m_draw_nHorGridLineInd = firstMultiple(m_draw_nBottomGridLineInd, ry);
-                     m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd; m_draw_nHorGridLineInd += ry)
-                    if (m_draw_nHorGridLineInd != 0)
-                        drawPostTick(g, 1, double(m_draw_nHorGridLineInd) * step);
-            }
-        } else {
-            drawBounds(g);
-        }
+void CQVP::pictureUpdate() {
+    if (!m_bPictureDue && m_plot.valid) return;
+    m_changed = m_plot.update(m_scene);
+    m_bPictureDue = false;
+}
+
+void CQVP::drawLabels() {
+    if (!(m_bShowAxes && m_bAxesShowLabels)) return;
+    const bool axisInView = signOf(m_rtUni.m_fLeft) != signOf(m_rtUni.m_fRight) ||
+                            signOf(m_rtUni.m_fBottom) != signOf(m_rtUni.m_fTop);
+    if (!axisInView) {
+        drawBounds();
+        return;
     }
+    drawPostAxis(0);
+    drawPostAxis(1);
+    if (!m_bAxesShowValues) return;
+    // Only the major indices carry numbers: step through the multiples of the repeat.
+    const double step = m_draw_fGridDelta;
+    const qint32 rx = m_draw_nVerticalTickRepeat;
+    for (qint64 i = firstMultiple(m_draw_nLeftGridLineInd, rx); i <= m_draw_nRightGridLineInd; i += rx)
+        if (i != 0) drawPostTick(0, double(i) * step);
+    const qint32 ry = m_draw_nHorizontalTickRepeat;
+    for (qint64 j = firstMultiple(m_draw_nBottomGridLineInd, ry); j <= m_draw_nTopGridLineInd; j += ry)
+        if (j != 0) drawPostTick(1, double(j) * step);
 }
 
 // grid step, indices and number spacing
@@ -341,7 +207,7 @@ bool CQVP::numberFitsAt(double value, bool vertical) {
     // Where numbers are shown, a line whose number the frame would cut (and leave out) does not
     // tell the scale; the axis itself carries none.
     if (value == 0 || !(m_bShowAxes && m_bAxesShowLabels && m_bAxesShowValues)) return true;
-    CachedFont* font = fontGet(m_qvFontAxesValues, m_picture);
+    CachedFont* font = fontGet(m_qvFontAxesValues);
     if (!font) return true;
     const NumberText& number = numberTextGet(value, m_nAxesValuesDigits);
     const CQVRealPoint anchor =
@@ -356,9 +222,9 @@ void CQVP::gridIndicesCalc() {
     const double step = m_draw_fGridDelta;
     // A grid line is at least 1.5 pixels from the next, so a valid range never holds more
     // lines than the picture has pixels.
-    gridIndexRange(m_rtUni.m_fLeft, m_rtUni.m_fRight, step, qint64(m_picture.width()) + 2,
+    gridIndexRange(m_rtUni.m_fLeft, m_rtUni.m_fRight, step, qint64(m_plot.image.width()) + 2,
                    m_draw_nLeftGridLineInd, m_draw_nRightGridLineInd);
-    gridIndexRange(m_rtUni.m_fBottom, m_rtUni.m_fTop, step, qint64(m_picture.height()) + 2,
+    gridIndexRange(m_rtUni.m_fBottom, m_rtUni.m_fTop, step, qint64(m_plot.image.height()) + 2,
                    m_draw_nBottomGridLineInd, m_draw_nTopGridLineInd);
 }
 
@@ -368,25 +234,25 @@ void CQVP::tickRepeatsCalc() {
     m_draw_nDigits[0] = m_draw_nDigits[1] = m_nAxesValuesDigits;
     // The repeats only decide which ticks are long and which carry numbers; both need the
     // axes and their numbers shown, and measuring every number is the costly part of a pass.
-    CachedFont* font = m_bShowAxes && m_bAxesShowValues ? fontGet(m_qvFontAxesValues, m_picture) : nullptr;
+    CachedFont* font = m_bShowAxes && m_bAxesShowValues ? fontGet(m_qvFontAxesValues) : nullptr;
     if (!font) return;
     const double step = m_draw_fGridDelta;
     const qint64 first = m_draw_nLeftGridLineInd, last = m_draw_nRightGridLineInd;
     NumberWidthMemo& memo = m_draw_widestNumber;
     if (!memo.valid || memo.first != first || memo.last != last || memo.step != step ||
         memo.digits != m_nAxesValuesDigits || !(memo.font == m_qvFontAxesValues) ||
-        memo.dotsPerMeter != m_picture.dotsPerMeterX()) {
+        memo.dotsPerMeter != m_plot.image.dotsPerMeterX()) {
         // More digits make the numbers wider and so further apart, where fewer digits may tell
         // them apart: each count is tried with the spacing its own width gives.
         qint32 digits = m_nAxesValuesDigits, w = 0, repeat = 1;
         for (;; ++digits) {
             w = 0;
-            for (m_draw_nVerGridLineInd = first; m_draw_nVerGridLineInd <= last; ++m_draw_nVerGridLineInd)
-                w = std::max(w, getRealNumberExtents(*font, double(m_draw_nVerGridLineInd) * step, digits));
+            for (qint64 i = first; i <= last; ++i)
+                w = std::max(w, getRealNumberExtents(*font, double(i) * step, digits));
             repeat = tickRepeatCalc(first <= last ? w + kNumberGap : 0, m_fUniPixelSize, step);
             if (digitsDistinctCalc(first, last, repeat, step, digits) <= digits) break;
         }
-        memo = {first,  last,   step, m_nAxesValuesDigits, m_qvFontAxesValues, m_picture.dotsPerMeterX(), w,
+        memo = {first,  last,   step, m_nAxesValuesDigits, m_qvFontAxesValues, m_plot.image.dotsPerMeterX(), w,
                 digits, repeat, true};
     }
     m_draw_nVerticalTickRepeat = memo.repeat;
@@ -426,34 +292,15 @@ qint32 CQVP::getRealNumberExtents(CachedFont& font, double value, qint32 digits)
 // background and grid
 
 void CQVP::drawPaper() {
-    // The background and the vertical lines cover every row alike: when writing pixels directly
-    // they are drawn into the top row only, which is then copied down, at the cost of one pass
-    // over the picture. The horizontal lines share the vertical ones' colour, so order is moot.
-    // The kept paper keeps its rows that way by itself.
-    const bool rowPattern = !m_g && !m_draw_onto && !m_draw_bPaperFilling && m_rtWnd.m_nTop <= 0 &&
-                            qint64(m_rtWnd.m_nBottom) >= m_picture.height();
-    if (rowPattern) m_draw_nFillBottom = 1;
-    drawBackground();
+    // The background, the vertical lines, then the horizontal ones: they share a colour, so
+    // the order is moot, and the rows between horizontal lines all look alike.
+    fillClipped(0, 0, m_plot.image.width(), m_plot.image.height(), m_clrBackground);
+    if (!m_bShowGrid) return;
     const double step = m_draw_fGridDelta;
-    if (m_bShowGrid)
-        for (m_draw_nVerGridLineInd = m_draw_nLeftGridLineInd;
-             m_draw_nVerGridLineInd <= m_draw_nRightGridLineInd; ++m_draw_nVerGridLineInd)
-            drawGridLineVer(double(m_draw_nVerGridLineInd) * step);
-    if (rowPattern) {
-        m_draw_nFillBottom = m_picture.height();
-        uchar* bits = m_picture.bits();
-        const qsizetype bpl = m_picture.bytesPerLine();
-        for (int y = 1; y < m_picture.height(); ++y)
-            std::memcpy(bits + y * bpl, bits, size_t(bpl));
-    }
-    if (m_bShowGrid)
-        for (m_draw_nHorGridLineInd = m_draw_nBottomGridLineInd;
-             m_draw_nHorGridLineInd <= m_draw_nTopGridLineInd; ++m_draw_nHorGridLineInd)
-            drawGridLineHor(double(m_draw_nHorGridLineInd) * step);
-}
-
-void CQVP::drawBackground() {
-    fillClipped(0, 0, m_picture.width(), m_picture.height(), m_clrBackground);
+    for (qint64 i = m_draw_nLeftGridLineInd; i <= m_draw_nRightGridLineInd; ++i)
+        drawGridLineVer(double(i) * step);
+    for (qint64 j = m_draw_nBottomGridLineInd; j <= m_draw_nTopGridLineInd; ++j)
+        drawGridLineHor(double(j) * step);
 }
 
 void CQVP::drawGridLineVer(double x) {
@@ -512,21 +359,21 @@ void CQVP::drawTick(qint32 which, double value, qint32 extra) {
 
 // labels, numbers, corners and frame
 
-void CQVP::drawPostAxis(QPainter& g, qint32 which) {
-    CachedFont* font = fontApply(g, m_qvFontAxesLabels);
+void CQVP::drawPostAxis(qint32 which) {
+    CachedFont* font = fontGet(m_qvFontAxesLabels);
     if (!font) return;
     const double t = thicknessClamp(m_nAxesThickness);
     if (which == 0) {
         const QString& label = m_strAxesLabelHorizontal;
         const double x = double(m_rtWnd.m_nRight) - textWidth(*font, label) - 4;
-        textDraw(g, *font, x, mapUniYToWndY(0) - t / 2 - 4, label);
+        textDraw(m_scene, *font, x, mapUniYToWndY(0) - t / 2 - 4, label);
     } else if (which == 1) {
         const QString& label = m_strAxesLabelVertical;
-        textDraw(g, *font, mapUniXToWndX(0) + t / 2 + 4, double(m_rtWnd.m_nTop) + font->height + 4, label);
+        textDraw(m_scene, *font, mapUniXToWndX(0) + t / 2 + 4, double(m_rtWnd.m_nTop) + font->height + 4, label);
     }
 }
 
-void CQVP::drawPostTick(QPainter& g, qint32 which, double value) {
+void CQVP::drawPostTick(qint32 which, double value) {
     if (which != 0 && which != 1) return;
     const double t = thicknessClamp(m_nAxesThickness);
     const qint32 digits = m_draw_nDigits[which];
@@ -534,39 +381,45 @@ void CQVP::drawPostTick(QPainter& g, qint32 which, double value) {
                                     ? CQVRealPoint(mapUniXToWndX(value), mapUniYToWndY(0) + 3 * t / 2 + 4)
                                     : CQVRealPoint(mapUniXToWndX(0) - 3 * t / 2 - 4, mapUniYToWndY(value));
     const NumberText& number = numberTextGet(value, digits);
-    CachedFont* font = fontApply(g, m_qvFontAxesValues);
+    CachedFont* font = fontGet(m_qvFontAxesValues);
     if (!font) return;
     const NumberPlace place = numberPlaceCalc(*font, number, anchor, which);
     // A number the frame would cut is left out: half a number reads as another number.
     if (!frameInsideGet().contains(place.box)) return;
-    numberDraw(g, *font, number, place);
+    numberDraw(m_scene, *font, number, place);
     m_draw_numbers[which] << (number.raised.isEmpty() ? number.text
                                                       : number.text + QLatin1Char('^') + number.raised);
 }
 
-void CQVP::drawBounds(QPainter& g) {
+void CQVP::drawBounds() {
     // The exclusive corner B lies one pixel beyond the last column and row; with the focus ring
     // drawn round the canvas both corners move 2 pixels inwards.
     const qint32 inset = m_bCanvasHasFocus ? 2 : 0;
     const CQVRealPoint a(mapWndXToUniX(m_rtWnd.m_nLeft + inset), mapWndYToUniY(m_rtWnd.m_nTop + inset));
     const CQVRealPoint b(mapWndXToUniX(m_rtWnd.m_nRight - inset), mapWndYToUniY(m_rtWnd.m_nBottom - inset));
-    drawRealPoint(g, a, true, false, 8);
-    drawRealPoint(g, b, false, true, 6);
+    drawRealPoint(m_scene, a, true, false, 8);
+    drawRealPoint(m_scene, b, false, true, 6);
 }
 
-std::vector<CQVP::BorderEdge> CQVP::borderEdgesCalc() const {
+void CQVP::drawBorder() {
     const qint64 w = m_rtWnd.widthGet();
     const qint64 h = m_rtWnd.heightGet();
-    if (m_bShowExportBorder)
-        return {BorderEdge{0, 0, w, 1, 0x000000}, BorderEdge{0, h - 1, w, 1, 0x000000},
-                BorderEdge{0, 0, 1, h, 0x000000}, BorderEdge{w - 1, 0, 1, h, 0x000000}};
-    if (!m_bShowBorder) return {};
+    if (m_bShowExportBorder) {
+        fillClipped(0, 0, w, 1, 0x000000);
+        fillClipped(0, h - 1, w, 1, 0x000000);
+        fillClipped(0, 0, 1, h, 0x000000);
+        fillClipped(w - 1, 0, 1, h, 0x000000);
+        return;
+    }
+    if (!m_bShowBorder) return;
     // Sunken: dark top and left edges, light bottom and right edges, drawn inwards.
     QRgb dark, light;
     bevelColorsGet(dark, light);
     const qint64 n = std::max(thicknessClamp(m_nBorderThickness), 1);
-    return {BorderEdge{0, 0, w, n, dark}, BorderEdge{0, 0, n, h, dark}, BorderEdge{1, h - n, w - 1, n, light},
-            BorderEdge{w - n, 1, n, h - 1, light}};
+    fillClipped(0, 0, w, n, dark);
+    fillClipped(0, 0, n, h, dark);
+    fillClipped(1, h - n, w - 1, n, light);
+    fillClipped(w - n, 1, n, h - 1, light);
 }
 
 QRectF CQVP::frameInsideGet() const {
@@ -578,75 +431,6 @@ QRectF CQVP::frameInsideGet() const {
                   double(m_rtWnd.heightGet() - 2 * n));
 }
 
-bool CQVP::borderEdgeCut(const BorderEdge& e, const QRect& clip, qint64& left, qint64& top, qint64& right,
-                         qint64& bottom) {
-    left = std::max<qint64>(e.left, clip.left());
-    top = std::max<qint64>(e.top, clip.top());
-    right = std::min<qint64>(e.left + e.width, qint64(clip.left()) + clip.width());
-    bottom = std::min<qint64>(e.top + e.height, qint64(clip.top()) + clip.height());
-    return left < right && top < bottom;
-}
-
-void CQVP::borderFill(const std::vector<BorderEdge>& edges, const std::vector<QRect>& clips) {
-    for (const QRect& clip : clips)
-        for (const BorderEdge& e : edges) {
-            qint64 l, t, r, b;
-            if (borderEdgeCut(e, clip, l, t, r, b)) fillClipped(l, t, r - l, b - t, e.clr);
-        }
-}
-
-// what a pass depends on
-
-CQVP::ViewKey CQVP::viewKeyCalc() const {
-    ViewKey k;
-    k.uni = m_rtUni;
-    k.wnd = m_rtWnd;
-    k.size = m_picture.size();
-    k.dotsPerMeterX = m_picture.dotsPerMeterX();
-    k.dotsPerMeterY = m_picture.dotsPerMeterY();
-    k.pixelSize = m_fUniPixelSize;
-    k.background = m_clrBackground;
-    k.grid = m_clrGrid;
-    k.axes = m_clrAxes;
-    k.border = m_clrBorder;
-    bevelColorsGet(k.bevelDark, k.bevelLight);
-    k.showAxes = m_bShowAxes;
-    k.showGrid = m_bShowGrid;
-    k.showValues = m_bAxesShowValues;
-    k.showLabels = m_bAxesShowLabels;
-    k.showBorder = m_bShowBorder;
-    k.showExportBorder = m_bShowExportBorder;
-    k.canvasHasFocus = m_bCanvasHasFocus;
-    k.gridThickness = m_nGridThickness;
-    k.axesThickness = m_nAxesThickness;
-    k.borderThickness = m_nBorderThickness;
-    k.digits = m_nAxesValuesDigits;
-    k.gridSpacing = m_fGridSpacing;
-    k.labelHorizontal = m_strAxesLabelHorizontal;
-    k.labelVertical = m_strAxesLabelVertical;
-    k.fontLabels = m_qvFontAxesLabels;
-    k.fontValues = m_qvFontAxesValues;
-    return k;
-}
-
-// surface helpers
-
-void CQVP::pictureDetach() {
-    if (m_picture.isDetached()) return;
-    // Swap in the spare buffer (the previous picture once nobody shows it any more), or a new
-    // one; the shared picture stays with whoever shows it until they let go.
-    const QImage& spare = m_draw_pictureSpare;
-    if (!spare.isDetached() || spare.size() != m_picture.size() || spare.format() != m_picture.format()) {
-        QImage fresh(m_picture.size(), m_picture.format());
-        if (fresh.isNull()) return; // short of memory: the first write copies the picture instead
-        m_draw_pictureSpare = std::move(fresh);
-    }
-    m_draw_pictureSpare.setDotsPerMeterX(m_picture.dotsPerMeterX());
-    m_draw_pictureSpare.setDotsPerMeterY(m_picture.dotsPerMeterY());
-    std::swap(m_picture, m_draw_pictureSpare);
-    m_draw_bPictureIntact = false; // an older pass's pixels
-}
-
 qint64 CQVP::pixelTrunc(double v) {
     if (!(v > -kCoordLimit)) return qint64(-kCoordLimit);
     if (v > kCoordLimit) return qint64(kCoordLimit);
@@ -654,34 +438,13 @@ qint64 CQVP::pixelTrunc(double v) {
 }
 
 void CQVP::fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr) {
-    if (m_draw_onto) {
-        fillOnto(left, top, width, height, clr);
-        return;
-    }
-    const qint64 l = std::max<qint64>(left, 0);
-    const qint64 t = std::max<qint64>(top, 0);
-    const qint64 r = std::min<qint64>(left + width, m_picture.width());
-    const qint64 b = std::min<qint64>(top + height, m_g ? m_picture.height() : m_draw_nFillBottom);
-    if (l >= r || t >= b) return;
-    if (m_draw_sink) m_draw_sink->add(QRect(int(l), int(t), int(r - l), int(b - t)));
-    if (m_draw_bPaperFilling) {
-        paperFill(l, t, r, b, 0xFF000000u | clr);
-        return;
-    }
-    if (m_g) {
-        m_g->fillRect(int(l), int(t), int(r - l), int(b - t), QColor(clr));
-        return;
-    }
-    const quint32 pixel = 0xFF000000u | clr;
-    uchar* bits = m_picture.bits();
-    const qsizetype bpl = m_picture.bytesPerLine();
-    for (qint64 y = t; y < b; ++y)
-        std::fill_n(reinterpret_cast<quint32*>(bits + y * bpl) + l, r - l, pixel);
+    m_scene.fill(left, top, left + width, top + height, clr);
 }
 
-CQVP::CachedFont* CQVP::fontGet(const CQVFont& font, const QPaintDevice& device) {
-    if (!guiAvailable()) return nullptr;
+CQVP::CachedFont* CQVP::fontGet(const CQVFont& font) {
+    if (!guiAvailable() || (m_plot.image.isNull() && !m_textDevice)) return nullptr;
     CachedFont& entry = &font == &m_qvFontAxesLabels ? m_draw_fontLabels : m_draw_fontValues;
+    const QPaintDevice& device = m_textDevice ? *m_textDevice : m_plot.image;
     const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
     if (!entry.valid || !(entry.key == font) || entry.dpiX != dpiX || entry.dpiY != dpiY) {
         QFont f(font.m_strFont);
@@ -699,19 +462,10 @@ CQVP::CachedFont* CQVP::fontGet(const CQVFont& font, const QPaintDevice& device)
         entry.ascent = fm.ascent();
         entry.height = fm.height();
         entry.texts.clear();
-        entry.scaledCount = 0;
+        entry.scene = CPlotScene::Font{font, entry.font, dpiX, dpiY, entry.ascent};
         entry.valid = true;
     }
     return &entry;
-}
-
-CQVP::CachedFont* CQVP::fontApply(QPainter& g, const CQVFont& font) {
-    if (drawingOnto(g)) return fontApplyOnto(g, font);
-    CachedFont* f = g.device() ? fontGet(font, *g.device()) : nullptr;
-    if (!f) return nullptr;
-    g.setFont(f->font);
-    g.setPen(QColor(font.m_clr));
-    return f;
 }
 
 CQVP::CachedText& CQVP::textGet(CachedFont& font, const QString& text) {
@@ -719,10 +473,7 @@ CQVP::CachedText& CQVP::textGet(CachedFont& font, const QString& text) {
     if (it != font.texts.end()) return *it;
     // Enough for every number of a full-screen pass and its neighbours; beyond that start afresh.
     constexpr qsizetype kMaxTexts = 4096;
-    if (font.texts.size() >= kMaxTexts) {
-        font.texts.clear();
-        font.scaledCount = 0;
-    }
+    if (font.texts.size() >= kMaxTexts) font.texts.clear();
     CachedText& t = font.texts[text];
     t.width = QFontMetrics(font.font).horizontalAdvance(text);
     return t;
@@ -732,57 +483,20 @@ qint32 CQVP::textWidth(CachedFont& font, const QString& text) {
     return text.isEmpty() ? 0 : textGet(font, text).width;
 }
 
-void CQVP::textDraw(QPainter& g, CachedFont& font, double x, double baseline, const QString& text) {
+void CQVP::textDraw(CPlotScene& scene, CachedFont& font, double x, double baseline, const QString& text) {
     if (text.isEmpty()) return;
-    if (drawingOnto(g)) {
-        const qint64 left = pixelTrunc(x), base = pixelTrunc(baseline);
-        if (!textLayOnto(g, font, text, left, base)) g.drawText(QPointF(double(left), double(base)), text);
-        return;
-    }
     CachedText& t = textGet(font, text);
     textLayOut(font, t, text);
-    // A laid-out text is placed by its top-left corner: the baseline less the ascent.
-    const qint64 left = pixelTrunc(x);
-    const qint64 top = pixelTrunc(baseline) - font.ascent;
-    if (m_draw_bLabelsListing) {
-        if (t.ink.isEmpty()) return;
-        const QImage& pixels = textPixelsGet(font, t);
-        if (pixels.isNull())
-            m_draw_bLabelsListed = false;
-        else
-            m_draw_labelList.push_back(
-                {pixels, QRect(QPoint(int(left) + t.ink.x(), int(top) + t.ink.y()), pixels.size())});
-        return;
-    }
-    if (m_draw_sink) m_draw_sink->add(textBounds(t, left, top));
-    g.drawStaticText(int(left), int(top), t.glyphs);
+    const qint64 left = pixelTrunc(x), base = pixelTrunc(baseline);
+    // The ink from the text's origin, its left end on the baseline.
+    scene.text(font.scene, text, QPoint(int(left), int(base)), t.ink.translated(0, -font.ascent));
 }
 
 void CQVP::textLayOut(const CachedFont& font, CachedText& t, const QString& text) {
     if (!t.laidOut) {
-        t.glyphs = QStaticText(text);
-        t.glyphs.setTextFormat(Qt::PlainText);
         // The ink's bounds from the baseline, moved to the top-left corner, and a pixel of
         // antialiasing round them.
         t.ink = QFontMetrics(font.font).boundingRect(text).translated(0, font.ascent).adjusted(-1, -1, 1, 1);
         t.laidOut = true;
     }
-}
-
-const QImage& CQVP::textPixelsGet(CachedFont& font, CachedText& t) {
-    if (!t.pixels.isNull() || t.ink.isEmpty()) return t.pixels;
-    QImage pixels(t.ink.size(), QImage::Format_ARGB32_Premultiplied);
-    if (pixels.isNull()) return t.pixels;
-    pixels.fill(Qt::transparent);
-    // Drawn at the picture's resolution, which the font was resolved for, and at the same
-    // position within whole pixels as on the picture: the glyphs come out as they would there.
-    pixels.setDotsPerMeterX(m_picture.dotsPerMeterX());
-    pixels.setDotsPerMeterY(m_picture.dotsPerMeterY());
-    QPainter g(&pixels);
-    g.setFont(font.font);
-    g.setPen(QColor(font.key.m_clr));
-    g.drawStaticText(-t.ink.x(), -t.ink.y(), t.glyphs);
-    g.end();
-    t.pixels = std::move(pixels);
-    return t.pixels;
 }

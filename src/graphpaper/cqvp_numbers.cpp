@@ -1,5 +1,6 @@
 #include "graphpaper/cqvp.h"
 
+#include "graphpaper/plotpainter.h"
 #include "platform/strval.h"
 
 #include <QPainter>
@@ -86,18 +87,18 @@ const CQVP::NumberText& CQVP::numberTextGet(double value, qint32 digits) {
     return t;
 }
 
-void CQVP::drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits,
+void CQVP::drawRealNumber(CPlotScene& scene, const CQVRealPoint& anchor, double value, qint32 digits,
                           qint32 orientation) {
     if (orientation != 0 && orientation != 1) return;
     const NumberText& number = numberTextGet(value, digits);
-    CachedFont* font = fontApply(g, m_qvFontAxesValues);
+    CachedFont* font = fontGet(m_qvFontAxesValues);
     if (!font) return;
-    numberDraw(g, *font, number, numberPlaceCalc(*font, number, anchor, orientation));
+    numberDraw(scene, *font, number, numberPlaceCalc(*font, number, anchor, orientation));
 }
 
-void CQVP::numberDraw(QPainter& g, CachedFont& font, const NumberText& number, const NumberPlace& place) {
-    textDraw(g, font, place.left, place.baseline, number.text);
-    textDraw(g, font, place.raisedLeft, place.baseline - kRaise, number.raised);
+void CQVP::numberDraw(CPlotScene& scene, CachedFont& font, const NumberText& number, const NumberPlace& place) {
+    textDraw(scene, font, place.left, place.baseline, number.text);
+    textDraw(scene, font, place.raisedLeft, place.baseline - kRaise, number.raised);
 }
 
 CQVP::NumberPlace CQVP::numberPlaceCalc(CachedFont& font, const NumberText& number,
@@ -113,12 +114,12 @@ CQVP::NumberPlace CQVP::numberPlaceCalc(CachedFont& font, const NumberText& numb
     return {left, baseline, left + textW, QRectF(left, top, w, baseline + (font.height - ascent) - top)};
 }
 
-void CQVP::drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight, bool labelAbove,
+void CQVP::drawRealPoint(CPlotScene& scene, const CQVRealPoint& point, bool labelRight, bool labelAbove,
                          qint32 offset) {
     QString tx, rx, ty, ry;
     realDisplayGet(point.m_fX, m_nAxesValuesDigits, tx, rx);
     realDisplayGet(point.m_fY, m_nAxesValuesDigits, ty, ry);
-    CachedFont* font = fontApply(g, m_qvFontAxesValues);
+    CachedFont* font = fontGet(m_qvFontAxesValues);
     if (!font) return;
     // The pieces in order; the odd ones are raised exponents (empty when not raised).
     const QString pieces[5] = {QLatin1Char('(') + tx, rx, kw::coordinateSeparator() + ty, ry,
@@ -135,14 +136,14 @@ void CQVP::drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight
     // the left then ends exactly offset pixels before the point whatever its length.
     double x = labelRight ? px + offset : px - double(total) - offset;
     for (int k = 0; k < 5; ++k) {
-        textDraw(g, *font, x, k % 2 ? baseline - kRaise : baseline, pieces[k]);
+        textDraw(scene, *font, x, k % 2 ? baseline - kRaise : baseline, pieces[k]);
         x += widths[k];
     }
 }
 
-void CQVP::drawPointLabel(QPainter& g, const CQVRealPoint& point, qint32 offset, bool labelRight,
+void CQVP::drawPointLabel(CPlotScene& scene, const CQVRealPoint& point, qint32 offset, bool labelRight,
                           bool labelAbove) {
-    CachedFont* font = fontApply(g, m_qvFontAxesValues);
+    CachedFont* font = fontGet(m_qvFontAxesValues);
     if (!font) return;
     const QString label = QLatin1Char('(') + pointLabelNumber(point.m_fX) + kw::coordinateSeparator() +
                           pointLabelNumber(point.m_fY) + QLatin1Char(')');
@@ -150,5 +151,39 @@ void CQVP::drawPointLabel(QPainter& g, const CQVRealPoint& point, qint32 offset,
     const double py = mapUniYToWndY(point.m_fY);
     const double x = labelRight ? px + offset : px - offset - textWidth(*font, label);
     const double y = labelAbove ? py - offset - 2 : py + offset + font->height;
-    textDraw(g, *font, x, y, label);
+    textDraw(scene, *font, x, y, label);
+}
+
+// Drawn through a painter at once: the label goes into a description of its own, measured on
+// the painter's device, which is then drawn as the picture shows it.
+
+template <typename Describe> void CQVP::paintNow(QPainter& g, Describe describe) {
+    const QPaintDevice* device = g.device();
+    if (!device) return;
+    const auto dpm = [](int dpi) { return qRound(dpi / 0.0254); };
+    CPlotScene scene;
+    scene.reset(QSize(device->width(), device->height()), dpm(device->logicalDpiX()), dpm(device->logicalDpiY()));
+    m_textDevice = device;
+    describe(scene);
+    m_textDevice = nullptr;
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, false);
+    for (const CPlotScene::Item& item : scene.itemsGet())
+        plotItemPaint(g, scene, item, PlotItemStyle::Pixels);
+    g.restore();
+}
+
+void CQVP::drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits,
+                          qint32 orientation) {
+    paintNow(g, [&](CPlotScene& scene) { drawRealNumber(scene, anchor, value, digits, orientation); });
+}
+
+void CQVP::drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight, bool labelAbove,
+                         qint32 offset) {
+    paintNow(g, [&](CPlotScene& scene) { drawRealPoint(scene, point, labelRight, labelAbove, offset); });
+}
+
+void CQVP::drawPointLabel(QPainter& g, const CQVRealPoint& point, qint32 offset, bool labelRight,
+                          bool labelAbove) {
+    paintNow(g, [&](CPlotScene& scene) { drawPointLabel(scene, point, offset, labelRight, labelAbove); });
 }

@@ -1,6 +1,7 @@
 #include "graphpaper/cqvpwnd.h"
 
 #include "graphpaper/cqvp.h"
+#include "graphpaper/plotpainter.h"
 #include "graphpaper/cqvpapp.h"
 #include "graphpaper/qvutils.h"
 #include "platform/pictureexport.h"
@@ -65,9 +66,17 @@ void CQVPWnd::draw(bool /*present*/) {
 void CQVPWnd::drawOnto(QPainter& g) {
     CQVP* qvp = qvpGet();
     if (!qvp || !qvp->pictureValid()) return;
-    const CQVP::OntoPass onto(*qvp, g);
-    qvp->drawPre();
-    qvp->drawPost();
+    CPlotScene scene;
+    {
+        const CQVP::ScenePass pass(*qvp, scene);
+        plotPass(*qvp);
+    }
+    plotScenePaint(scene, g);
+}
+
+void CQVPWnd::plotPass(CQVP& qvp) {
+    qvp.drawPre();
+    qvp.drawPost();
 }
 
 void CQVPWnd::prefsUseDefaults() {
@@ -155,9 +164,6 @@ void CQVPWnd::windowCopy() {
     graphPreExport();
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         if (kw::Sound* sound = soundCopyGet()) sound->play();
-        // The picture must not be shared with an open painter, or the redraw after the copy
-        // would paint into the clipboard's image too.
-        qvp->surfaceEnd();
         const QImage picture = std::as_const(*qvp).pictureGet().copy();
         // Programs that take SVG get the graph as a drawing, the others the picture.
         auto* data = new QMimeData;
@@ -176,7 +182,6 @@ void CQVPWnd::windowExport() {
     QImage picture(source.size(), source.format());
     if (picture.isNull()) return;
     graphPreExport();
-    qvp->surfaceEnd();
     {
         QPainter g(&picture);
         g.drawImage(0, 0, std::as_const(*qvp).pictureGet());

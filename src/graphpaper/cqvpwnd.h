@@ -41,9 +41,12 @@ public:
     // Renders the plot; the base makes the window repaint what is pending at once.
     virtual void draw(bool present);
     // Draws the plot through g onto any device, at any resolution, as vector primitives in the
-    // canvas's logical pixels (CQVP::OntoPass): the same graph draw() renders for the screen.
-    // The base draws the graph paper; a subclass adds what it draws between the two passes.
-    virtual void drawOnto(QPainter& g);
+    // canvas's logical pixels: a pass (plotPass) described apart from the screen's, drawn by the
+    // painter backend. The same graph draw() renders for the screen.
+    void drawOnto(QPainter& g);
+    // One pass of the plot: the graph paper's drawPre() and drawPost(), and what a subclass
+    // draws between them.
+    virtual void plotPass(CQVP& qvp);
     virtual void ctrlsUpdate() {}
     virtual void wndEventResized() {}
     virtual void wndEventActivate() {}

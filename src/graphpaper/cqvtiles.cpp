@@ -53,6 +53,10 @@ bool CQVTiles::isEmpty() const {
     return std::none_of(m_bits.begin(), m_bits.end(), [](unsigned char b) { return b != 0; });
 }
 
+bool CQVTiles::isFull() const {
+    return std::all_of(m_bits.begin(), m_bits.end(), [](unsigned char b) { return b != 0; });
+}
+
 std::vector<QRect> CQVTiles::rects() const {
     std::vector<QRect> out;
     for (int row = 0; row < m_rows; ++row) {

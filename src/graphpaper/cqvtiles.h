@@ -23,6 +23,7 @@ public:
     // The tiles in both sets; an empty set when the two cover pictures of different sizes.
     CQVTiles intersected(const CQVTiles& other) const;
     bool isEmpty() const;
+    bool isFull() const;
     // Tile (col, row) counted in tiles; the set's size in tiles.
     bool has(int col, int row) const { return m_bits[size_t(row) * size_t(m_cols) + size_t(col)] != 0; }
     int colsGet() const { return m_cols; }

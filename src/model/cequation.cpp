@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include "graphpaper/plotscene.h"
 #include <QRadioButton>
 
 #include <algorithm>
@@ -161,12 +161,12 @@ void CEquation::calcReset(bool numeric) {
     m_pt1 = CQVRealPoint(0, 0);
     m_pt2 = CQVRealPoint(0, 0);
     m_bLabelRight = m_bLabelAbove = true;
-    // Only graph mode draws; numeric mode leaves the picture's painter alone.
+    // Only graph mode draws; numeric mode leaves the plot's description alone.
     CQVP* qvp = m_wnd.qvpGet();
     const bool canDraw = !numeric && qvp && qvp->pictureValid();
     m_nWidth = qvp && qvp->pictureValid() ? qvp->canvasSizeGet().width() - 1 : -1;
-    m_g = canDraw ? qvp->surfaceGet() : nullptr;
-    surfaceColorSet(kClrFirstRoot);
+    m_scene = canDraw ? qvp->sceneGet() : nullptr;
+    fillColorSet(kClrFirstRoot);
 }
 
 void CEquation::calc(bool numeric) {
@@ -237,16 +237,16 @@ void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
     // A column without a sample (a skipped divisor, a value under the root below 0, a result
     // that is not a number) breaks the curve: only neighbouring columns are joined.
     CTrace first, second;
-    for (qint32 i = 0; m_g && qvp && i <= m_nWidth; ++i) {
+    for (qint32 i = 0; m_scene && qvp && i <= m_nWidth; ++i) {
         m_fX = qvp->mapWndXToUniX(i);
         const double x = m_fX;
         if (const std::optional<double> y = sampleCalc(b, c, x, true))
             sampleDraw(i, x, *y, first, b, c, true);
         if (!b.def.calcRoots) continue;
-        surfaceColorSet(kClrSecondRoot);
+        fillColorSet(kClrSecondRoot);
         if (const std::optional<double> y = sampleCalc(b, c, x, false))
             sampleDraw(i, x, *y, second, b, c, false);
-        surfaceColorSet(kClrFirstRoot);
+        fillColorSet(kClrFirstRoot);
     }
 
     CQVRealPoint p1, p2;
@@ -326,8 +326,8 @@ void CEquation::sampleDraw(qint32 column, double x, double y, CTrace& trace, con
     // Dots two rows apart still touch; further apart, a steep curve would fall into dots.
     if (trace.column == column - 1 && std::abs(row - trace.row) > 2 &&
         !poleBetween(b, c, plus, trace.x, trace.y, x, y))
-        m_wnd.fillSpan(*m_g, column, trace.row, row);
-    m_wnd.fillOval(*m_g, column, row);
+        m_wnd.fillSpan(*m_scene, column, trace.row, row);
+    m_wnd.fillOval(*m_scene, column, row);
     m_wnd.curveSampleAdd(column, x, y, plus);
     trace = {column, row, x, y};
 }
@@ -376,21 +376,11 @@ bool CEquation::poleBetween(const CBranch& b, qint32 c, bool plus, double x1, do
 void CEquation::pointMark(const CBranch& b, qint32 c, const CQVRealPoint& pt, bool plus, QRgb clr) {
     const double nextY = valueCalc(b, c, pt.m_fX + 1, plus);
     m_wnd.labelPositionCalc(pt, nextY, m_bLabelRight, m_bLabelAbove);
-    if (m_g) m_wnd.drawPoint(*m_g, pt, true, true, clr, true, m_bLabelRight, m_bLabelAbove);
+    if (m_scene) m_wnd.drawPoint(*m_scene, pt, true, true, clr, true, m_bLabelRight, m_bLabelAbove);
 }
 
-void CEquation::surfaceColorSet(QRgb clr) {
-    if (!m_g) return;
-    // The surface's current colour is its fill colour. A two-root curve switches it twice per
-    // pixel column: the brushes of the two root colours are made once and shared, so a switch
-    // allocates nothing.
-    static const QBrush firstBrush(QColor::fromRgb(kClrFirstRoot)),
-        secondBrush(QColor::fromRgb(kClrSecondRoot));
-    if (clr == kClrFirstRoot || clr == kClrSecondRoot) {
-        m_g->setBrush(clr == kClrFirstRoot ? firstBrush : secondBrush);
-        return;
-    }
-    m_g->setBrush(QColor::fromRgb(clr));
+void CEquation::fillColorSet(QRgb clr) {
+    if (m_scene) m_scene->fillColorSet(clr);
 }
 
 CVariable* CEquation::rowsSelect() {

@@ -15,7 +15,7 @@ class IConceptWindow;
 struct CCurveTable;
 class QGroupBox;
 class QImage;
-class QPainter;
+class CPlotScene;
 
 // A picture's accessor (model/resources.h). The catalogue keeps accessors rather than pictures:
 // a picture is rendered when it is first shown, not while the window opens.
@@ -163,7 +163,7 @@ public:
     std::array<double, 2> m_fSolved{};
     qint32 m_nSolved = 0;
     qint32 m_nWidth = -1;
-    QPainter* m_g = nullptr;
+    CPlotScene* m_scene = nullptr;
     bool m_bLabelRight = true;
     bool m_bLabelAbove = true;
     double m_fX = 0;
@@ -211,7 +211,7 @@ private:
     // The solutions graph mode marks, from the entered values: how many (0 to 2), and where.
     qint32 solutionsFind(const CBranch& b, qint32 c, CQVRealPoint& p1, CQVRealPoint& p2);
     void pointMark(const CBranch& b, qint32 c, const CQVRealPoint& pt, bool plus, QRgb clr);
-    void surfaceColorSet(QRgb clr);
+    void fillColorSet(QRgb clr);
     void numEquAppend(const QString& text, CRunKind kind);
     void numEquFixedBuild();
     void numEquBuild(const CBranch& b, qint32 calculated, const QString& text1, const QString& text2,

@@ -8,7 +8,7 @@ class CQVP;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPainter;
+class CPlotScene;
 class QRadioButton;
 class QTextEdit;
 
@@ -31,12 +31,12 @@ public:
     virtual qint32 canvasPlotWidthGet() const = 0;
     virtual qint32 canvasPlotHeightGet() const = 0;
     virtual qint32 pmGraphHorListIndexGet() const = 0;
-    // One sample: a filled 2 x 2 dot with its corner at (x - 1, y - 1), in the fill (brush) colour
-    // of g, which the concept sets for the root it draws.
-    virtual void fillOval(QPainter& g, qint32 x, qint32 y) = 0;
+    // One sample: a filled 2 x 2 dot with its corner at (x - 1, y - 1), in the fill colour of the
+    // plot's description, which the concept sets for the root it draws.
+    virtual void fillOval(CPlotScene& scene, qint32 x, qint32 y) = 0;
     // A steep curve's step from one column to the next: column x filled as wide as a dot, from
     // the dot at row yFrom (the sample of column x - 1) to the dot at row yTo, in the same colour.
-    virtual void fillSpan(QPainter& g, qint32 x, qint32 yFrom, qint32 yTo) = 0;
+    virtual void fillSpan(CPlotScene& scene, qint32 x, qint32 yFrom, qint32 yTo) = 0;
     // The value the curve is drawn with in pixel column `column` (world x): the plus root's, or
     // the only root's, when plus is true, the minus root's otherwise. Told once per column and
     // root that gets a dot; a column without one has no sample.
@@ -45,7 +45,7 @@ public:
     }
     virtual void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
                                    bool& labelAbove) = 0;
-    virtual void drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
+    virtual void drawPoint(CPlotScene& scene, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
                            QRgb colour, bool showLabel, bool labelRight, bool labelAbove) = 0;
     virtual bool graphVisibleGet() const = 0;
     virtual void draw(bool present) = 0;

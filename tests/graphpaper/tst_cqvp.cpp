@@ -256,12 +256,14 @@ private slots:
         CQVP qvp(400, 300);
         qvp.uniRectUpdate(CQVIntRect(10, 20, 110, 70));
         QCOMPARE(qvp.pictureGet().size(), QSize(100, 50));
-        QVERIFY(qvp.surfaceGet());
-        QCOMPARE(qvp.surfaceGet(), qvp.surfaceGet());
-        qvp.uniRectUpdate(CQVIntRect(0, 0, 40, 30)); // closes the surface on the old picture
+        QVERIFY(qvp.sceneGet());
+        qvp.drawPre();
+        QCOMPARE(std::as_const(qvp).sceneGet().canvasGet(), QSize(100, 50));
+        qvp.uniRectUpdate(CQVIntRect(0, 0, 40, 30));
+        qvp.drawPre();
+        qvp.drawPost();
         QCOMPARE(qvp.pictureGet().size(), QSize(40, 30));
-        QVERIFY(qvp.surfaceGet()->isActive());
-        qvp.surfaceEnd();
+        QCOMPARE(std::as_const(qvp).sceneGet().canvasGet(), QSize(40, 30));
         QVERIFY(!qvp.pictureRectUpdate() || qvp.pictureValid());
     }
 

@@ -33,7 +33,6 @@ std::unique_ptr<CQVP> paper(CQVRealPoint centre = {0, 0}, double pixelSize = 0.5
 QImage render(CQVP& qvp) {
     qvp.drawPre();
     qvp.drawPost();
-    qvp.surfaceEnd();
     return qvp.pictureGet().copy();
 }
 
@@ -119,7 +118,6 @@ private slots:
     void aShownPictureKeepsItsPixels();
     void numberSpacingFollowsSettings_data();
     void numberSpacingFollowsSettings();
-    void otherPictureFormatsDrawTheSame();
     void linesStayWithinAnOffsetCanvas();
     void farFromTheOriginTheGridStays();
     void extremeViewsDrawSafely_data();
@@ -473,11 +471,10 @@ void TestCqvpDraw::frame() {
 void TestCqvpDraw::callerDrawsBetweenThePasses() {
     auto qvp = paper();
     qvp->drawPre();
-    QPainter* g = qvp->surfaceGet();
-    QVERIFY(g);
-    g->fillRect(0, 0, kW, kH, QColor(0xFF0000));
+    CPlotScene* scene = qvp->sceneGet();
+    QVERIFY(scene);
+    scene->fill(0, 0, kW, kH, 0xFF0000);
     qvp->drawPost();
-    qvp->surfaceEnd();
     QImage img = qvp->pictureGet().copy();
     QCOMPARE(at(img, 200, 100), QRgb(0xFF0000));             // the vertical axis is covered
     QCOMPARE(at(img, 0, 100), paletteColor(QPalette::Dark)); // the frame is not
@@ -488,23 +485,20 @@ void TestCqvpDraw::callerDrawsBetweenThePasses() {
     QCOMPARE(at(img, 100, 100), kBackground);
 }
 
-// A caller that reports what it draws: passes over the same view put together only the tiles
-// the old and the new drawing touch, and leave the picture as a full pass does. A changed
-// setting, a picture written from outside or a caller that does not report gets full passes.
+// Passes over the same view redraw only the tiles where the old and the new description differ,
+// and leave the picture as a full pass does. So do passes after a changed setting, and after
+// the picture was written from outside.
 void TestCqvpDraw::changesOnlyPassesMatchFullPasses() {
     auto qvp = paper();
-    qvp->redrawChangesOnlySet(true);
     const QRegion whole(0, 0, kW, kH);
     // A block and a point label: the block crosses the "x" axis label and the numbers below the
     // axis, so the labels must stay on top of it wherever it moves.
     const auto pass = [&](int x, int y) {
         qvp->drawPre();
-        QPainter* g = qvp->surfaceGet();
-        g->fillRect(x, y, 40, 30, QColor(0xFF0000));
-        qvp->damageAdd(QRect(x, y, 40, 30));
-        qvp->drawRealPoint(*g, CQVRealPoint(qvp->mapWndXToUniX(x), qvp->mapWndYToUniY(y)), true, true, 4);
+        CPlotScene* scene = qvp->sceneGet();
+        scene->fill(x, y, x + 40, y + 30, 0xFF0000);
+        qvp->drawRealPoint(*scene, CQVRealPoint(qvp->mapWndXToUniX(x), qvp->mapWndYToUniY(y)), true, true, 4);
         qvp->drawPost();
-        qvp->surfaceEnd();
         return std::as_const(*qvp).pictureGet().copy();
     };
     const auto full = [&](int x, int y) {
@@ -523,19 +517,18 @@ void TestCqvpDraw::changesOnlyPassesMatchFullPasses() {
         QVERIFY(whole.contains(qvp->changedRegionGet().boundingRect()));
         QCOMPARE(changesOnly, full(s.x, s.y));
     }
-    // A changed setting redraws everything.
+    // The same pass again changes nothing.
+    pass(190, 145);
+    QVERIFY(qvp->changedRegionGet().isEmpty());
+    // A changed setting redraws where it shows.
     qvp->gridColorSet(0xC0C0C0);
-    pass(100, 100);
-    QCOMPARE(qvp->changedRegionGet(), whole);
-    // So does a picture written from outside.
+    const QImage regrid = pass(100, 100);
+    QVERIFY(!qvp->changedRegionGet().isEmpty());
+    QCOMPARE(regrid, full(100, 100));
+    // A picture written from outside is drawn anew.
     pass(100, 100);
     qvp->pictureGet().fill(Qt::green);
-    QCOMPARE(at(pass(100, 100), 0, 150), at(full(100, 100), 0, 150));
-    // And a caller that does not report draws straight onto the picture.
-    qvp->redrawChangesOnlySet(false);
-    pass(100, 100);
-    QCOMPARE(qvp->changedRegionGet(), whole);
-    QCOMPARE(at(render(*qvp), 105, 105), kBackground);
+    QCOMPARE(pass(100, 100), full(100, 100));
 }
 
 // The canvas keeps showing the last picture while the next pass draws: what it holds does not
@@ -547,7 +540,6 @@ void TestCqvpDraw::aShownPictureKeepsItsPixels() {
         qvp->backgroundColorSet(background);
         qvp->drawPre();
         qvp->drawPost();
-        qvp->surfaceEnd();
         shown.append(qvp->pictureGet()); // shares the pixels, as the canvas does
         QCOMPARE(at(shown.last(), 100, 100), background);
     }
@@ -580,18 +572,6 @@ void TestCqvpDraw::numberSpacingFollowsSettings() {
     QVERIFY(majorRepeat(render(*qvp), *qvp) > before);
     qvp->prefsUseDefaults();
     QCOMPARE(majorRepeat(render(*qvp), *qvp), before);
-}
-
-// A picture of another format is drawn through the surface, with the same result.
-void TestCqvpDraw::otherPictureFormatsDrawTheSame() {
-    auto qvp = paper();
-    qvp->axesShowLabelsSet(false); // flat fills only: text blending may differ between formats
-    qvp->axesThicknessSet(2);
-    const QImage expected = render(*qvp).convertToFormat(QImage::Format_RGB888);
-    qvp->pictureGet() = QImage(kW, kH, QImage::Format_RGB888);
-    const QImage img = render(*qvp);
-    QCOMPARE(img.format(), QImage::Format_RGB888);
-    QCOMPARE(img, expected);
 }
 
 // A canvas rectangle that does not start at the picture's top row: the vertical lines and the

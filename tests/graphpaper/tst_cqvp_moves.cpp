@@ -1,15 +1,14 @@
 #include "graphpaper/cqvp.h"
 
-#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
 #include <memory>
 #include <utility>
 
-// Panning: a pass after the view moved (a drag, an arrow key, a scroll-bar step) reuses what the
-// last pass kept, yet must leave the picture exactly as a graph paper that never saw the earlier
-// views draws it, byte for byte, with the caller's curve, its marked point and label, the grid,
+// Panning: a pass after the view moved (a drag, an arrow key, a scroll-bar step) redraws only
+// where its description differs from the last, yet must leave the picture exactly as a graph
+// paper that never saw the earlier views draws it, byte for byte, with the caller's curve, its marked point and label, the grid,
 // the axes, their numbers and labels, the corner coordinates and the frame all in place.
 
 namespace {
@@ -48,59 +47,31 @@ void moveApply(CQVP& qvp, const Move& m) {
     qvp.uniRectUpdate(qvp.wndRectGet());
 }
 
-// The picture as a window shows it: put straight into the window's pixels in a few parts of
-// odd sizes, before anything asks for the picture itself. A null picture when anything outside
-// the canvas was written.
-QImage shownInWindow(const CQVP& qvp) {
-    const QSize size = qvp.canvasSizeGet();
-    const QPoint at(7, 5);
-    QImage window(size + QSize(19, 11), QImage::Format_RGB32);
-    window.fill(0x123456);
-    const QImage untouched = window.copy();
-    const int x = size.width() / 3 + 1, y = size.height() / 2 - 3;
-    for (const QRect& r :
-         {QRect(0, 0, x, y), QRect(x, 0, size.width(), y), QRect(-4, y, size.width() + 9, size.height())})
-        if (!qvp.composeInto(window, at, r)) return QImage();
-    QImage outside = window.copy();
-    QPainter(&outside).fillRect(QRect(at, size), QColor(0x123456));
-    if (outside != untouched) return QImage();
-    return window.copy(QRect(at, size));
-}
-
-// One pass with a caller that reports what it draws, as the main window does: a curve of 2 x 2
-// dots joined column to column, and a marked point with its coordinate label. With shown, what
-// a window showing the picture gets (shownInWindow).
-QImage pass(CQVP& qvp, QImage* shown = nullptr) {
+// One pass as the main window makes it: a curve of 2 x 2 dots joined column to column, and a
+// marked point with its coordinate label.
+QImage pass(CQVP& qvp) {
     qvp.drawPre();
-    QPainter* g = qvp.surfaceGet();
+    CPlotScene& scene = *qvp.sceneGet();
     const int w = qvp.canvasSizeGet().width(), h = qvp.canvasSizeGet().height();
-    const QColor red(0xFF0000);
+    const QRgb red = 0xFF0000;
     int last = 0;
     for (int x = 0; x < w; ++x) {
         const double u = qvp.mapWndXToUniX(x);
         const int y = std::clamp(qvp.mapUniYToWndY(40 * std::sin(u / 25) + u / 3), -2, h + 1);
         const int y0 = x > 0 && std::abs(y - last) > 2 ? std::min(y, last) : y;
         const int y1 = x > 0 && std::abs(y - last) > 2 ? std::max(y, last) : y;
-        const QRect r(QPoint(x - 1, y0 - 1), QPoint(x, y1));
-        g->fillRect(r, red);
-        qvp.damageAdd(r);
+        scene.fill(x - 1, y0 - 1, x + 1, y1 + 1, red);
         last = y;
     }
     const CQVRealPoint marked(30, 40 * std::sin(30.0 / 25) + 10);
     const int px = qvp.mapUniXToWndX(marked.m_fX), py = qvp.mapUniYToWndY(marked.m_fY);
-    g->setPen(Qt::NoPen);
-    g->setBrush(red);
-    g->drawEllipse(px - 3, py - 3, 7, 7);
-    qvp.damageAdd(QRect(px - 4, py - 4, 9, 9));
-    qvp.drawRealPoint(*g, marked, true, false, 4);
+    scene.dot(QRect(px - 3, py - 3, 7, 7), red);
+    qvp.drawRealPoint(scene, marked, true, false, 4);
     qvp.drawPost();
-    qvp.surfaceEnd();
-    if (shown) *shown = shownInWindow(qvp);
     return std::as_const(qvp).pictureGet().copy();
 }
 
-// A graph paper of the given canvas, centre, scale and grid thickness, that draws only changes
-// when it can.
+// A graph paper of the given canvas, centre, scale and grid thickness.
 std::unique_ptr<CQVP> paperAt(QSize size, const CQVRealPoint& centre, double pixelSize,
                               int gridThickness = 1) {
     auto qvp = std::make_unique<CQVP>(size.width(), size.height());
@@ -108,7 +79,6 @@ std::unique_ptr<CQVP> paperAt(QSize size, const CQVRealPoint& centre, double pix
     qvp->uniCenterSet(centre);
     qvp->uniPixelSizeUpdate(pixelSize);
     qvp->uniRectUpdate(CQVIntRect(0, 0, size.width(), size.height()));
-    qvp->redrawChangesOnlySet(true);
     return qvp;
 }
 
@@ -227,18 +197,12 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
     for (const Move& m : moves) {
         ++step;
         moveApply(*qvp, m);
-        QImage shown;
-        const QImage moved = pass(*qvp, &shown);
-        // The same view drawn by a graph paper that has drawn nothing before, and that draws
-        // straight onto its picture rather than through the kept paper and layers.
+        const QImage moved = pass(*qvp);
+        // The same view drawn by a graph paper that has drawn nothing before.
         auto fresh = paperAt(size, qvp->uniCenterGet(), pixelSize, gridThickness);
-        fresh->redrawChangesOnlySet(false);
-        const QImage full = pass(*fresh);
+            const QImage full = pass(*fresh);
         QVERIFY2(moved == full,
                  qPrintable(QStringLiteral("step %1: %2").arg(step).arg(differenceGet(moved, full))));
-        // A window shown the picture before it was put together gets the same pixels.
-        QVERIFY2(shown == full,
-                 qPrintable(QStringLiteral("step %1, window: %2").arg(step).arg(differenceGet(shown, full))));
         QCOMPARE(qvp->axisNumbersGet(0), fresh->axisNumbersGet(0));
         QCOMPARE(qvp->axisNumbersGet(1), fresh->axisNumbersGet(1));
         // Whoever shows the picture repaints what the pass says changed: every pixel that
@@ -266,7 +230,6 @@ void TestCqvpMoves::aSettingChangedWithAMoveRedrawsAll() {
     qvp->axesValuesFontSet(font);
     const QImage moved = pass(*qvp);
     auto fresh = paperAt(size, qvp->uniCenterGet(), 0.5);
-    fresh->redrawChangesOnlySet(false);
     fresh->gridColorSet(0xC0C0C0);
     fresh->axesValuesFontSet(font);
     const QImage full = pass(*fresh);

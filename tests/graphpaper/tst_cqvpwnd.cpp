@@ -42,7 +42,6 @@ public:
         if (CQVP* qvp = qvpGet()) {
             qvp->drawPre();
             qvp->drawPost();
-            qvp->surfaceEnd();
         }
         if (present) m_canvas->update();
         CQVPWnd::draw(present);

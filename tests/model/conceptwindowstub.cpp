@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include "graphpaper/plotscene.h"
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -133,12 +133,12 @@ QLabel* CConceptWindowStub::ctrlLblVariableNew() {
     return lbl;
 }
 
-void CConceptWindowStub::fillOval(QPainter& g, qint32 x, qint32 y) {
-    m_dots.push_back({x, y, g.brush().color().rgb() & 0xFFFFFF});
+void CConceptWindowStub::fillOval(CPlotScene& scene, qint32 x, qint32 y) {
+    m_dots.push_back({x, y, scene.fillColorGet() & 0xFFFFFF});
 }
 
-void CConceptWindowStub::fillSpan(QPainter& g, qint32 x, qint32 yFrom, qint32 yTo) {
-    m_spans.push_back({x, yFrom, yTo, g.brush().color().rgb() & 0xFFFFFF});
+void CConceptWindowStub::fillSpan(CPlotScene& scene, qint32 x, qint32 yFrom, qint32 yTo) {
+    m_spans.push_back({x, yFrom, yTo, scene.fillColorGet() & 0xFFFFFF});
 }
 
 void CConceptWindowStub::labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
@@ -148,7 +148,7 @@ void CConceptWindowStub::labelPositionCalc(const CQVRealPoint& point, double nex
     labelAbove = labelRight ? nextY <= point.m_fY : nextY > point.m_fY;
 }
 
-void CConceptWindowStub::drawPoint(QPainter&, const CQVRealPoint& point, bool, bool, QRgb colour, bool,
+void CConceptWindowStub::drawPoint(CPlotScene&, const CQVRealPoint& point, bool, bool, QRgb colour, bool,
                                    bool labelRight, bool labelAbove) {
     m_marks.push_back({point, colour, labelRight, labelAbove});
 }
@@ -160,7 +160,6 @@ void CConceptWindowStub::draw(bool) {
     m_marks.clear();
     m_labelNextY.clear();
     if (m_current) m_current->calc(false);
-    m_qvp->surfaceEnd();
 }
 
 void CConceptWindowStub::uniRectUpdate() {

@@ -67,11 +67,11 @@ public:
     qint32 canvasPlotWidthGet() const override { return m_nCanvasW; }
     qint32 canvasPlotHeightGet() const override { return m_nCanvasH; }
     qint32 pmGraphHorListIndexGet() const override { return m_nHorIdx; }
-    void fillOval(QPainter& g, qint32 x, qint32 y) override;
-    void fillSpan(QPainter& g, qint32 x, qint32 yFrom, qint32 yTo) override;
+    void fillOval(CPlotScene& scene, qint32 x, qint32 y) override;
+    void fillSpan(CPlotScene& scene, qint32 x, qint32 yFrom, qint32 yTo) override;
     void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
                            bool& labelAbove) override;
-    void drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
+    void drawPoint(CPlotScene& scene, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
                    QRgb colour, bool showLabel, bool labelRight, bool labelAbove) override;
     bool graphVisibleGet() const override { return m_bGraphVisible; }
     void draw(bool present) override;

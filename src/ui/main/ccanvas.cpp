@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -88,8 +87,8 @@ void CCanvas::pictureSourceSet(PictureSource source, const QRegion& changed) {
 }
 
 void CCanvas::pictureSourceHold() {
-    if (!m_source.picture) return;
-    m_picture = m_source.picture();
+    if (!m_source) return;
+    m_picture = m_source();
     m_source = {};
 }
 
@@ -110,14 +109,13 @@ void CCanvas::pictureSet(const QImage& picture, const QRegion& changed) {
 void CCanvas::paintEvent(QPaintEvent* event) {
     ++m_nPaintCount;
     QPainter g(this);
-    // A source paints straight into the window's pixels where it can. Otherwise only the parts
-    // asked for, each as a plain copy: most repaints of the plot cover a few strips of it. A
+    // Only the parts asked for, each as a plain copy: most repaints of the plot cover a few
+    // strips of it. A
     // picture of another ratio than 1 is drawn whole at its logical size, one device pixel to
     // one, and the painter's clip keeps to the parts asked for: cut into parts at a ratio such
     // as 1.25, each part would be rounded to device pixels on its own.
-    const bool written = m_source.paint && sourcePaint(g, event->region() & rect());
-    const QImage& picture = written ? m_picture : pictureGet();
-    if (!written && !picture.isNull()) {
+    const QImage& picture = pictureGet();
+    if (!picture.isNull()) {
         if (picture.devicePixelRatio() == 1) {
             for (const QRect& r : event->region())
                 g.drawImage(r.topLeft(), picture, r);
@@ -143,42 +141,6 @@ void CCanvas::paintEvent(QPaintEvent* event) {
     g.setPen(palette().color(QPalette::Light));
     g.drawLine(1, h - 1, w - 1, h - 1);
     g.drawLine(w - 1, 1, w - 1, h - 1);
-}
-
-bool CCanvas::sourcePaint(QPainter& g, const QRegion& region) {
-    // The window's pixels behind a plain painter: a picture in device pixels (whatever ratio it
-    // is marked with), which holds the canvas at whole device pixels.
-    QPaintEngine* engine = g.paintEngine();
-    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image) return false;
-    auto* window = static_cast<QImage*>(device);
-    const qreal ratio = devicePixelRatioF();
-    const QImage::Format format = window->format();
-    if (!window->isDetached() ||
-        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
-        return false;
-    const QTransform t = g.deviceTransform();
-    const auto whole = [](qreal v) { return v == std::floor(v) && std::fabs(v) < 1e6; };
-    if (t.isRotating() || t.m11() != ratio || t.m22() != ratio || !whole(t.dx()) || !whole(t.dy()))
-        return false;
-    // The canvas's device pixels, the last row and column perhaps covered only in part, cut to
-    // what this paint may write: within the window and the engine's clip.
-    const QPoint at(int(t.dx()), int(t.dy()));
-    const auto side = [ratio](int v) { return int(std::ceil(v * ratio - 1e-6)); };
-    QRect area(at, QSize(side(width()), side(height())));
-    const QRegion system = engine->systemClip();
-    area &= window->rect();
-    if (!system.isEmpty()) {
-        const QPoint end = system.boundingRect().bottomRight();
-        area.setRight(std::min(area.right(), end.x()));
-        area.setBottom(std::min(area.bottom(), end.y()));
-    }
-    if (area.topLeft() != at || area.isEmpty()) return false;
-    // The canvas's pixels as a picture of their own, without a copy.
-    QImage pixels(window->scanLine(at.y()) + at.x() * 4, area.width(), area.height(), window->bytesPerLine(),
-                  format);
-    pixels.setDevicePixelRatio(ratio);
-    return m_source.paint(pixels, ratio == 1 && !system.isEmpty() ? region & system.translated(-at) : region);
 }
 
 void CCanvas::mousePressEvent(QMouseEvent* event) {

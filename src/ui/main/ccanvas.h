@@ -39,29 +39,16 @@ public:
     // The picture shown, of which only the changed region differs from the one shown before.
     void pictureSet(const QImage& picture, const QRegion& changed);
     void pictureClear() { pictureSet(QImage()); }
-    // A picture that paints itself straight into the window's pixels when the canvas paints,
-    // rather than being copied there from a picture of its own: paint(pixels, region) gets the
-    // canvas's own pixels in the window as a picture at the canvas's pixel ratio (its top-left
-    // corner the canvas's) and paints at least the region there, or returns false when it
-    // cannot; picture() gives all of it, for whatever cannot take it that way. Both are asked for
-    // what the source holds at that moment.
-    struct PictureSource {
-        std::function<bool(QImage& pixels, const QRegion& region)> paint;
-        std::function<const QImage&()> picture;
-    };
+    // A picture its owner keeps up to date and the canvas copies from when it paints: source()
+    // gives it as it is at that moment (at the canvas's pixel ratio, or at 1 to be scaled).
+    using PictureSource = std::function<const QImage&()>;
     // The source's picture shown, of which only the changed region differs from what was shown.
     void pictureSourceSet(PictureSource source, const QRegion& changed);
     // Keeps what the source gives now as a picture of the canvas's own, so that the source may
     // change without the canvas showing it.
     void pictureSourceHold();
-    // Drops the picture without a repaint: its owner redraws it in place and sets it again
-    // before anything paints.
-    void pictureRelease() {
-        m_picture = QImage();
-        m_source = {};
-    }
     // The picture as shown, at the canvas's device pixel ratio when it is the store's.
-    const QImage& pictureGet() const { return m_source.picture ? m_source.picture() : m_picture; }
+    const QImage& pictureGet() const { return m_source ? m_source() : m_picture; }
 
     // Over the picture: a one-pixel vertical line in clr at column lineX (none when lineX < 0) and
     // a small ready picture with its top-left corner at `at` (logical pixels). Painting copies
@@ -114,10 +101,6 @@ protected:
 
 private:
     void screenChanged();
-    // The source painted straight into the pixels g paints on, within region; false when g
-    // paints on anything but a plain picture that holds the canvas at whole device pixels, or
-    // the source cannot paint there.
-    bool sourcePaint(QPainter& g, const QRegion& region);
 
     QImage m_picture;
     int m_nOverlayLineX = -1;

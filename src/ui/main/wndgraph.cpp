@@ -97,12 +97,9 @@ void wndGraph::opening() {
     pmTopicInit();
     pmEquationUpdate();
     CQVPWnd::prefsUseDefaults();
-    if (app) {
+    if (app)
         app->m_qvp =
             std::make_unique<CQVP>(canvasPlot->width(), m_bGraphVisible ? canvasPlot->height() : 192);
-        // fillOval and drawPoint report what they draw: a keystroke redraws only what changed.
-        app->m_qvp->redrawChangesOnlySet(true);
-    }
     m_ptUniStart.reset();
     kw::fieldLookSet(editNotes, kw::FieldLook::ReadOnly);
     kw::fieldLookSet(editEquation, kw::FieldLook::ReadOnly);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphpaper/cqvpwnd.h"
+#include "graphpaper/plotraster.h"
 #include "model/iconceptwindow.h"
 
 #include <QPointer>
@@ -93,15 +94,15 @@ public:
     qint32 canvasPlotWidthGet() const override;
     qint32 canvasPlotHeightGet() const override;
     qint32 pmGraphHorListIndexGet() const override;
-    void fillOval(QPainter& g, qint32 x, qint32 y) override;
-    void fillSpan(QPainter& g, qint32 x, qint32 yFrom, qint32 yTo) override;
+    void fillOval(CPlotScene& scene, qint32 x, qint32 y) override;
+    void fillSpan(CPlotScene& scene, qint32 x, qint32 yFrom, qint32 yTo) override;
     void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
                            bool& labelAbove) override;
-    void drawPoint(QPainter& g, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
+    void drawPoint(CPlotScene& scene, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
                    QRgb colour, bool showLabel, bool labelRight, bool labelAbove) override;
     bool graphVisibleGet() const override { return m_bGraphVisible; }
     void draw(bool present) override;
-    void drawOnto(QPainter& g) override;
+    void plotPass(CQVP& qvp) override;
     void uniRectUpdate() override;
     CQVP* qvpGet() override { return CQVPWnd::qvpGet(); }
 
@@ -318,22 +319,6 @@ private:
     bool m_bDrawDeferred = false;
     // The solve asked for a redraw; it is made when the solve is over.
     bool m_bDrawPending = false;
-    // While the concept plots: the graph paper's surface and the pixels behind it, when a dot is
-    // a plain write of them (see dotTargetOpen).
-    struct DotTarget {
-        const QPainter* painter = nullptr;
-        CQVP* qvp = nullptr;
-        quint32* bits = nullptr;
-        qsizetype stride = 0;
-        int width = 0;
-        int height = 0;
-        // Through an OntoPass onto plain pixels (CQVP::ontoPixelsOf): the painter's scale, and
-        // the canvas in those pixels.
-        bool onto = false;
-        double scaleX = 1, scaleY = 1;
-        QRect clip;
-    };
-    DotTarget m_dotTarget;
     // The points the last redraw marked (the solutions), for the plot's description.
     std::vector<CQVRealPoint> m_ptMarked;
     // The curve of the last redraw (curveSamplesGet).
@@ -353,39 +338,22 @@ private:
     void traceOverlayUpdate();
     void hearingStop();
     void escapeShortcutUpdate();
+    // A pass of the window's own is running: its marked points and curve samples are kept.
     bool m_bPlotPass = false;
-    void dotTargetOpen(CQVP& qvp);
     // Every column of the canvas without a sample, before a pass of the plot.
     void curveSamplesReset(const CQVP& qvp);
-    // The plot of a pass handed to its canvas, drawn by the window's own pass at another ratio
-    // than 1 (atRatio).
-    void plotPresent(CQVP& qvp, bool atRatio);
-    // Whether the canvas shows the plot drawn at its screen's ratio, not 1.
-    bool plotShownAtRatio(const CQVP& qvp) const;
-    // The plot's marked points wait for the window's pass (which may not come), and the graph
-    // paper's picture for the next pass onto it.
-    bool m_bPlotMarksDue = false;
-    bool m_bPlotPictureDue = false;
-    // The graph paper's picture with the plot, drawn first if a window's pass left it undrawn.
-    const QImage& plotPictureLogical(CQVP& qvp);
-    // On a screen of another ratio than 1: the plot drawn through the vector route into pixels
-    // of that ratio that cover the canvas (false when they do not, or the canvas is too large
-    // for it), and the plot drawn so into a picture of its own, for whatever cannot take the
-    // window's pixels (the logical picture when the canvas is too large).
-    bool plotPaintAtRatio(QImage& pixels);
-    const QImage& plotPictureAtRatio();
-    // The last plot drawn at another ratio than 1 into a picture of its own, and whether the
-    // canvas shows the plot at such a ratio.
-    QImage m_picPlotScreen;
+    // The last pass handed to the canvas: the graph paper's picture on a screen of ratio 1, a
+    // picture of the same description at the screen's ratio on any other.
+    void plotPresent(CQVP& qvp);
+    // The plot at the screen's ratio when it is not 1, and whether the canvas shows it.
+    CPlotPicture m_plotScreen;
     bool m_bPlotShownAtRatio = false;
-    // One pass of the plot, onto the picture or through an OntoPass's painter: the paper, the
-    // current concept's curves and marked points, then labels, numbers and frame.
+    // One pass of the plot: the paper, the current concept's curves and marked points, then
+    // labels, numbers and frame, described into the graph paper's description at hand.
     void plotRender(CQVP& qvp);
     // Column x of the curve, two pixels wide (x - 1 and x), from row y0 to row y1, both ends one
     // pixel taller: a dot when y0 = y1, a dot's column joined to the last one otherwise.
-    void curveFill(QPainter& g, qint32 x, qint32 y0, qint32 y1);
-    // The opaque rectangle r cut to the target; false when none of it lies on the target.
-    static bool rectWrite(const DotTarget& t, const QRect& r, const QColor& clr);
+    void curveFill(CPlotScene& scene, qint32 x, qint32 y0, qint32 y1);
 
     static QPointer<wndGraph> s_instance;
 };

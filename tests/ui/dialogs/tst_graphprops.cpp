@@ -39,7 +39,6 @@ public:
         if (CQVP* qvp = qvpGet()) {
             qvp->drawPre();
             qvp->drawPost();
-            qvp->surfaceEnd();
         }
         ++m_nDraws;
         CQVPWnd::draw(present);

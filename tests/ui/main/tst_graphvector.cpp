@@ -3,6 +3,7 @@
 // the SVG beside the picture on the clipboard.
 
 #include "graphpaper/cqvp.h"
+#include "graphpaper/plotraster.h"
 #include "graphpaper/cqvpapp.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
@@ -72,6 +73,17 @@ int channel(QRgb c, int k) {
 // paper's, where an aliased edge on screen (a disc's) covers a pixel whole and an antialiased one
 // lets some of the paper beneath show. A pixel outside that range is a real difference of
 // geometry or colour. Pixels within skip are left out (another program's text layout).
+// How many pixels of two pictures of one size differ, and the first, for a failure message.
+QString differenceText(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return QStringLiteral("sizes differ");
+    int n = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && n++ == 0) first = QPoint(x, y);
+    return QStringLiteral("%1 pixels differ, the first at (%2, %3)").arg(n).arg(first.x()).arg(first.y());
+}
+
 Difference differenceMeasure(const QImage& screen, const QImage& vector, QRgb paper,
                              const QRegion& skip = {}) {
     constexpr int radius = 2;
@@ -416,9 +428,9 @@ void TestGraphVector::vectorRouteLeavesTheScreenAlone() {
     QCOMPARE(screenPicture(), partial);
 }
 
-// On a screen of another ratio the plot goes straight into plain pixels: the paper a row at a
-// time, the curve's dots written, the texts laid from glyphs drawn once at that scale. A picture
-// of a format the painter alone draws on gets the same plot through the painter.
+// On a screen of another ratio the raster backend writes the plot's description into pixels of
+// that ratio: the paper a row at a time, the fills written directly, the rest through a painter.
+// It gives exactly what the painter backend draws on a picture of that ratio.
 void TestGraphVector::plainPixelsAtRatioAsThePainterDrawsThem_data() {
     QTest::addColumn<int>("view");
     QTest::addColumn<qreal>("ratio");
@@ -454,15 +466,16 @@ void TestGraphVector::plainPixelsAtRatioAsThePainterDrawsThem() {
         g.end();
         return image.convertToFormat(QImage::Format_RGB32);
     };
-    // Twice: the second time every text comes from the kept glyphs.
     const QImage painter = drawn(QImage::Format_ARGB32);
-    // A text's glyphs are kept drawn together and laid over the pixels at once, where the painter
-    // lays them one by one: where the soft edges of two glyphs overlap over a grid line, a
-    // channel can come out one step apart. Here in the horizontal axis's label at 1.25.
-    if (QByteArray(QTest::currentDataTag()) == "grid at its densest at 1.25")
-        QEXPECT_FAIL("", "glyphs overlapping over a grid line, one channel one step apart", Abort);
     QCOMPARE(drawn(QImage::Format_RGB32), painter);
-    QCOMPARE(drawn(QImage::Format_RGB32), painter);
+    // The raster backend, as the canvas on such a screen gets the window's last pass.
+    CPlotPicture screen;
+    screen.image = QImage(device, QImage::Format_RGB32);
+    screen.image.fill(Qt::white);
+    screen.image.setDevicePixelRatio(ratio);
+    qvp()->pictureResolutionApply(screen.image);
+    screen.update(std::as_const(*qvp()).sceneGet());
+    QVERIFY2(screen.image == painter, qPrintable(differenceText(screen.image, painter)));
 }
 
 // printing

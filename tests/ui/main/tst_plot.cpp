@@ -4,6 +4,7 @@
 
 #include "controlget.h"
 #include "graphpaper/cqvp.h"
+#include "graphpaper/plotraster.h"
 #include "graphpaper/cqvpapp.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
@@ -273,6 +274,8 @@ void TestPlot::init() {
     QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
     QVERIFY(m_wnd->graphVisibleGet());
     QCOMPARE(m_wnd->canvasPlot->size(), QSize(666, 170));
+    // The canvas paints all of the plot once it is shown; later redraws repaint what changed.
+    QCoreApplication::processEvents();
 }
 
 void TestPlot::cleanup() {
@@ -428,8 +431,8 @@ void TestPlot::dragKeepsGrabbedPointUnderMouse() {
         const CQVRealPoint c0 = qvp()->uniCenterGet();
         const int paints = canvas->paintCountGet();
         QTest::mouseMove(canvas, p);
-        // Every drag event redraws; one without movement does not move.
-        QCOMPARE(canvas->paintCountGet() - paints, 1);
+        // Every drag event that moves the view repaints; one without movement leaves it.
+        QCOMPARE(canvas->paintCountGet() - paints, p == last ? 0 : 1);
         QCOMPARE(qvp()->uniCenterGet() == c0, p == last);
         QVERIFY(std::fabs(qvp()->mapWndXToUniX(p.x()) - grabbed.m_fX) <= tolerance);
         QVERIFY(std::fabs(qvp()->mapWndYToUniY(p.y()) - grabbed.m_fY) <= tolerance);
@@ -515,7 +518,7 @@ void TestPlot::keystrokesRedrawOnlyWhatChanged_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("typed");
     QTest::addColumn<QStringList>("texts");
-    // "<right>" presses the right arrow on the plot: the view moves and the next pass is full.
+    // "<right>" presses the right arrow on the plot: the view moves, and so does all of the paper.
     QTest::newRow("line through the axis numbers")
         << QString() << 1 << QStringList{"5", "-20", "0", "<right>", "37", "abc", "1e6", "-3"};
     QTest::newRow("two roots") << QStringLiteral("Uniform Acceleration (a, d, t, vi)") << 1
@@ -541,21 +544,25 @@ void TestPlot::keystrokesRedrawOnlyWhatChanged() {
     const QImage& pic = std::as_const(*qvp()).pictureGet();
     const qint64 whole = qint64(pic.width()) * pic.height();
     for (const QString& text : texts) {
-        if (text == QLatin1String("<right>")) {
-            QTest::keyClick(m_wnd->canvasPlot, Qt::Key_Right);
-            QCOMPARE(qvp()->changedRegionGet(), QRegion(pic.rect()));
-            continue;
-        }
-        QLineEdit* edit = field(typed);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        // The view did not move: only the strips the old and new curve cross were redrawn...
         qint64 changed = 0;
-        for (const QRect& r : qvp()->changedRegionGet())
-            changed += qint64(r.width()) * r.height();
-        QVERIFY2(changed > 0 && changed < whole / 2,
-                 qPrintable(text + QLatin1String(": ") + QString::number(changed)));
+        if (text == QLatin1String("<right>")) {
+            // The view moved: every line and number moved with it.
+            QTest::keyClick(m_wnd->canvasPlot, Qt::Key_Right);
+            for (const QRect& r : qvp()->changedRegionGet())
+                changed += qint64(r.width()) * r.height();
+            QVERIFY2(changed > whole / 2, qPrintable(QString::number(changed)));
+        } else {
+            QLineEdit* edit = field(typed);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            // The view did not move: only the strips the old and new curve cross were redrawn
+            // (none when the last key left the curve as it was, as "c" does after "ab")...
+            for (const QRect& r : qvp()->changedRegionGet())
+                changed += qint64(r.width()) * r.height();
+            QVERIFY2(changed < whole / 2,
+                     qPrintable(text + QLatin1String(": ") + QString::number(changed)));
+        }
         // ...and the picture is exactly what a full pass draws.
         const QImage shown = pic.copy();
         qvp()->redrawAllNext();
@@ -566,14 +573,12 @@ void TestPlot::keystrokesRedrawOnlyWhatChanged() {
     }
 }
 
-// The canvas paints the plot straight into the window's pixels, a drag's or a zoom's before the
-// graph paper's picture of it is even put together: whatever moved it, the window shows exactly
-// the picture (inside the focus ring).
+// The canvas copies the picture the pass brought up to date: whatever moved it, the window shows
+// exactly the picture (inside the focus ring).
 void TestPlot::windowShowsEveryPassAsDrawn() {
     CCanvas* canvas = m_wnd->canvasPlot;
     const QRect inside = canvas->rect().adjusted(2, 2, -2, -2);
-    const auto check = [&](const char* what, bool due) {
-        QCOMPARE(qvp()->composePendingGet(), due);
+    const auto check = [&](const char* what) {
         const QImage shown = windowPixels(canvas).convertToFormat(QImage::Format_RGB32).copy(inside);
         const QImage drawn = std::as_const(*qvp()).pictureGet().copy(inside);
         QVERIFY2(shown == drawn,
@@ -581,23 +586,23 @@ void TestPlot::windowShowsEveryPassAsDrawn() {
     };
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(200, 80));
     QTest::mouseMove(canvas, QPoint(233, 61));
-    check("drag", true);
+    check("drag");
     QTest::mouseMove(canvas, QPoint(150, 120));
     // Part of the canvas painted again, as when a window over it goes away.
     canvas->repaint(QRect(101, 37, 90, 51));
-    check("drag, part painted again", true);
+    check("drag, part painted again");
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(150, 120));
     QTest::keyClick(canvas, Qt::Key_Right);
-    check("arrow key", true);
+    check("arrow key");
     m_wnd->zoomIn();
-    check("zoom", true);
+    check("zoom");
     // A keystroke over the same view builds on the picture and repaints what changed.
     xfType(QStringLiteral("7"));
-    check("keystroke", false);
+    check("keystroke");
     // A copy draws the picture with the export frame, off screen, and then the plot again: the
     // frame changed, so all of it.
     m_wnd->windowCopy();
-    check("copy", true);
+    check("copy");
 }
 
 namespace {
@@ -715,10 +720,10 @@ void TestPlot::drawPointLabelAndGuides() {
     qvp()->axesVisibleSet(axes);
     QImage img(qvp()->pictureGet().size(), QImage::Format_RGB32);
     img.fill(Qt::white);
-    {
-        QPainter g(&img);
-        m_wnd->drawPoint(g, CQVRealPoint(x, y), true, true, kRed, true, true, true);
-    }
+    CPlotScene scene;
+    scene.reset(img.size(), img.dotsPerMeterX(), img.dotsPerMeterY());
+    m_wnd->drawPoint(scene, CQVRealPoint(x, y), true, true, kRed, true, true, true);
+    CPlotRaster().draw(scene, img, {img.rect()});
     const int px = qvp()->mapUniXToWndX(x), py = qvp()->mapUniYToWndY(y);
     QCOMPARE(rgbAt(img, px, py), kRed);
     QCOMPARE(rgbAt(img, px + 3, py), kRed);
