@@ -35,8 +35,7 @@ QRect coverDeviceRect(const QRect& r, double scale) {
     return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
 }
 
-void rectWrite(QImage& picture, quint32* bits, qsizetype stride, const QRect& r, QRgb clr) {
-    (void)picture;
+void rectWrite(quint32* bits, qsizetype stride, const QRect& r, QRgb clr) {
     const quint32 pixel = 0xFF000000u | clr;
     for (int y = r.top(); y <= r.bottom(); ++y)
         std::fill_n(bits + y * stride + r.left(), r.width(), pixel);
@@ -52,6 +51,12 @@ void CPlotRaster::draw(const CPlotScene& scene, QImage& picture, const std::vect
     if (picture.isNull() || picture.depth() != 32) return;
     m_scale = picture.devicePixelRatio();
     const QRect canvas = canvasDeviceRect(scene, picture);
+    // Where each item lands, found once for all the rectangles.
+    const std::vector<CPlotScene::Item>& items = scene.itemsGet();
+    m_reach.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        m_reach[i] = items[i].kind == CPlotScene::Kind::Fill ? fillDeviceRect(items[i].rect, m_scale)
+                                                             : coverDeviceRect(items[i].bounds, m_scale);
     for (const QRect& r : rects) {
         const QRect clip = coverDeviceRect(r, m_scale) & canvas;
         if (!clip.isEmpty()) drawWithin(scene, picture, clip);
@@ -79,13 +84,12 @@ void CPlotRaster::painterClose() {
 
 size_t CPlotRaster::rowsAlikeDraw(const CPlotScene& scene, QImage& picture, const QRect& clip) {
     const std::vector<CPlotScene::Item>& items = scene.itemsGet();
-    if (clip.height() < 2 || items.empty() || items[0].kind != CPlotScene::Kind::Fill ||
-        !fillDeviceRect(items[0].rect, m_scale).contains(clip))
+    if (clip.height() < 2 || items.empty() || items[0].kind != CPlotScene::Kind::Fill || !m_reach[0].contains(clip))
         return 0;
     m_row.resize(size_t(picture.width()));
     size_t i = 0;
     for (; i < items.size() && items[i].kind == CPlotScene::Kind::Fill; ++i) {
-        const QRect d = fillDeviceRect(items[i].rect, m_scale) & clip;
+        const QRect d = m_reach[i] & clip;
         if (d.isEmpty()) continue;
         if (d.top() > clip.top() || d.bottom() < clip.bottom()) break;
         std::fill(m_row.begin() + d.left(), m_row.begin() + d.right() + 1, 0xFF000000u | items[i].clr);
@@ -111,13 +115,15 @@ void CPlotRaster::drawWithin(const CPlotScene& scene, QImage& picture, const QRe
     const qsizetype stride = picture.bytesPerLine() / 4;
     const PlotItemStyle style = m_scale == 1 ? PlotItemStyle::Pixels : PlotItemStyle::Vector;
     for (; i < items.size(); ++i) {
+        const QRect& reach = m_reach[i];
+        if (reach.right() < clip.left() || reach.left() > clip.right() || reach.bottom() < clip.top() ||
+            reach.top() > clip.bottom())
+            continue;
         const CPlotScene::Item& item = items[i];
         if (item.kind == CPlotScene::Kind::Fill) {
-            const QRect d = fillDeviceRect(item.rect, m_scale) & clip;
-            if (!d.isEmpty()) rectWrite(picture, bits, stride, d, item.clr);
+            rectWrite(bits, stride, reach & clip, item.clr);
             continue;
         }
-        if (!coverDeviceRect(item.bounds, m_scale).intersects(clip)) continue;
         QPainter& g = painterOpen(picture, clip);
         if (item.kind == CPlotScene::Kind::Text && style == PlotItemStyle::Pixels)
             textDraw(g, scene, item);
@@ -157,11 +163,16 @@ QRegion CPlotPicture::update(const CPlotScene& scene) {
         tiles.reset(scene.canvasGet());
         tiles.addAll();
     }
-    // All of it in one piece: rows alike are then filled once from top to bottom.
-    const std::vector<QRect> rects =
-        valid && !tiles.isFull() ? tiles.rects() : std::vector<QRect>{QRect(QPoint(0, 0), scene.canvasGet())};
-    raster.draw(scene, image, rects);
+    // Most of the canvas changed (a drag, a zoom): all of it in one piece, the rows alike filled
+    // once from top to bottom. Otherwise the changed tiles, neighbouring rows of them merged.
+    const QRect whole(QPoint(0, 0), scene.canvasGet());
+    const QRegion changed = !valid || tiles.isFull() ? QRegion(whole) : CQVTiles::regionOf(tiles.rects());
+    qint64 area = 0;
+    for (const QRect& r : changed)
+        area += qint64(r.width()) * r.height();
+    const bool all = area * 2 > qint64(whole.width()) * whole.height();
+    raster.draw(scene, image, all ? std::vector<QRect>{whole} : std::vector<QRect>(changed.begin(), changed.end()));
     shown = scene;
     valid = true;
-    return CQVTiles::regionOf(rects);
+    return all ? QRegion(whole) : changed;
 }

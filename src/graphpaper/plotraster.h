@@ -41,6 +41,8 @@ private:
     QPainter* m_g = nullptr;
     double m_scale = 1;
     std::vector<quint32> m_row;
+    // The device pixels each item of the scene at hand may change (a fill: exactly those).
+    std::vector<QRect> m_reach;
     // Texts laid out, per font, kept between passes (axis numbers come back with every pass).
     struct FontTexts {
         CPlotScene::Font font;

@@ -170,6 +170,7 @@ void CEquation::calcReset(bool numeric) {
 }
 
 void CEquation::calc(bool numeric) {
+    ++s_nCalcs;
     if (m_variable.empty()) {
         // A concept without variables only shows its fixed equation.
         numEquFixedBuild();

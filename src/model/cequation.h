@@ -144,6 +144,9 @@ public:
     // The runs of the numeric equation as last written into its field.
     const std::vector<CNumEquRun>& numEquRunsGet() const { return m_numEquRuns; }
     static QString errorWordGet(CError error);
+    // How many solves (numeric or for the plot) the program has run: the plot's canvas is checked
+    // to evaluate no formula while it paints.
+    static qint64 calcCountGet() { return s_nCalcs; }
 
     QString m_strTitle;
     std::vector<std::unique_ptr<CVariable>> m_variable;
@@ -164,6 +167,7 @@ public:
     qint32 m_nSolved = 0;
     qint32 m_nWidth = -1;
     CPlotScene* m_scene = nullptr;
+    static inline qint64 s_nCalcs = 0;
     bool m_bLabelRight = true;
     bool m_bLabelAbove = true;
     double m_fX = 0;

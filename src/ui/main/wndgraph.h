@@ -152,7 +152,7 @@ public:
     // later print of the run, a cancelled one leaves the previous setup.
     void dlgPrint();
     void dlgPageSetup();
-    // Draws the graph as a printed page shows it, through the vector route at the page's
+    // Draws the graph as a printed page shows it, through the painter backend at the page's
     // resolution: at (0, 0), at the size it has on screen, with the black export outline.
     void graphPagePaint(QPainter& g);
     // The platform's modal print and page setup dialogs on printer; true when the user

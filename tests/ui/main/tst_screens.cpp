@@ -40,8 +40,9 @@ bool grabSave(QWidget* w, const QImage& shown, const QString& path) {
     return grab.save(path, "PNG");
 }
 
-// The plot as its canvas shows it (grabbed, and in the window's pixels), the plot the vector
-// route draws at the canvas's pixel ratio, and the graph paper's own picture (in logical pixels).
+// The plot as its canvas shows it (grabbed, and in the window's pixels), the plot the painter
+// backend draws at the canvas's pixel ratio, and the graph paper's own picture (in logical
+// pixels).
 bool plotSave(wndGraph& wnd, const QString& dir) {
     const CQVP* qvp = wnd.qvpGet();
     if (!qvp || !qvp->pictureValid()) return false;
@@ -57,10 +58,36 @@ bool plotSave(wndGraph& wnd, const QString& dir) {
         !wnd.canvasPlot->grab().save(dir + QStringLiteral("/plot.png"), "PNG") ||
         !onto.save(dir + QStringLiteral("/plotonto.png"), "PNG"))
         return false;
-    // At another ratio than 1 the window's pass leaves the graph paper's own picture to be drawn
-    // by the next pass onto it: an off-screen one, as copy and export make.
-    wnd.draw(false);
+    // At another ratio than 1 the graph paper's own picture is drawn from the window's last pass
+    // when first asked for, as copy and export ask for it.
     return qvp->pictureGet().save(dir + QStringLiteral("/plotlogical.png"), "PNG");
+}
+
+// The canvas only copies the picture the last redraw left: painting it, after a drag, a zoom or
+// a keystroke, evaluates no formula, whatever the screen's ratio.
+bool paintSolvesNothing(wndGraph& wnd) {
+    CCanvas* canvas = wnd.canvasPlot;
+    const auto repaintIsCopy = [&] {
+        const qint64 solves = CEquation::calcCountGet();
+        const int paints = canvas->paintCountGet();
+        canvas->repaint();
+        return canvas->paintCountGet() == paints + 1 && CEquation::calcCountGet() == solves;
+    };
+    const QPoint centre = canvas->rect().center();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(canvas, centre + QPoint(7, 5));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, centre + QPoint(7, 5));
+    if (!repaintIsCopy()) return false;
+    wnd.zoomIn();
+    if (!repaintIsCopy()) return false;
+    CEquation* equ = wnd.equationCurrentGet();
+    if (!equ || equ->m_variable.size() < 2) return false;
+    QLineEdit* xf = equ->m_variable.at(1)->m_edit;
+    xf->setFocus();
+    const qint64 solves = CEquation::calcCountGet();
+    QTest::keyClicks(xf, QStringLiteral("3"));
+    // The keystroke itself solved (once for the result, once for the plot).
+    return CEquation::calcCountGet() > solves && repaintIsCopy();
 }
 
 // Typed into, shown or hidden, the plot's description follows the solution as soon as the
@@ -109,6 +136,7 @@ int childRun(int argc, char** argv, const QString& dir) {
     const CCanvas* eq = wnd.canvasEquation;
     bool ok = grabSave(wnd.canvasEquation, eq->pictureGet(), dir + QStringLiteral("/equation.png"));
     ok = ok && plotSave(wnd, dir);
+    if (!paintSolvesNothing(wnd)) return 4;
     wndAbout* about = wndAbout::showInstance(&wnd);
     if (screens.size() > 1) about->windowHandle()->setScreen(screens.last());
     if (!QTest::qWaitForWindowExposed(about)) return 2;
@@ -245,7 +273,7 @@ void TestScreens::plotCompare(const QTemporaryDir& dir, qreal ratio) {
     const QImage window(dir.filePath(QStringLiteral("plotwindow.png")));
     QVERIFY(!grab.isNull() && !onto.isNull() && !logical.isNull() && !window.isNull());
     // The whole plot at its logical size, in the screen's pixels; in the window, where the
-    // canvas paints it straight into the window's pixels, exactly as in a picture of its own.
+    // canvas copies its picture, exactly as in the picture.
     QCOMPARE(grab.size(), (QSizeF(logical.size()) * ratio).toSize());
     QCOMPARE(window.convertToFormat(QImage::Format_RGB32), grab.convertToFormat(QImage::Format_RGB32));
     if (ratio == 1) {
@@ -253,7 +281,8 @@ void TestScreens::plotCompare(const QTemporaryDir& dir, qreal ratio) {
         QCOMPARE(grab.convertToFormat(QImage::Format_RGB32), logical.convertToFormat(QImage::Format_RGB32));
         return;
     }
-    // Drawn at the screen's ratio: the plot the vector route makes there ...
+    // Drawn at the screen's ratio by the raster backend: the plot the painter backend makes
+    // there ...
     QCOMPARE(onto.size(), grab.size());
     QCOMPARE(channelDiffMax(grab, onto, 0), 0);
     // ... with detail finer than a logical pixel (the letters and numbers, the marked point's
