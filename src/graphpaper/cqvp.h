@@ -217,14 +217,17 @@ private:
     void drawPaper();
     void drawGridLineVer(double x);
     void drawGridLineHor(double y);
-    void drawPreAxes(qint32 which);
-    void drawPreTick(qint32 which, double value, bool major);
-    void drawTick(qint32 which, double value, qint32 extra);
+    // Which axis a line, a tick, a label or a number belongs to: a tick on the horizontal axis
+    // marks an x value, a number of the vertical axis is a y value.
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    void drawPreAxis(Axis axis);
+    void drawPreTick(Axis axis, double value, bool major);
+    void drawTick(Axis axis, double value, qint32 extra);
     struct CachedFont;
     qint32 getRealNumberExtents(CachedFont& font, double value, qint32 digits);
     void drawLabels();
-    void drawPostAxis(qint32 which);
-    void drawPostTick(qint32 which, double value);
+    void drawPostAxis(Axis axis);
+    void drawPostTick(Axis axis, double value);
     void drawBounds();
     void drawBorder();
     // The picture follows the last pass, when it does not yet.
@@ -281,8 +284,8 @@ private:
         double left, baseline, raisedLeft;
         QRectF box;
     };
-    NumberPlace numberPlaceCalc(CachedFont& font, const NumberText& number, const CQVRealPoint& anchor,
-                                qint32 orientation);
+    // Under the horizontal axis, centred on the anchor; left of the vertical axis, ending there.
+    NumberPlace numberPlaceCalc(CachedFont& font, const NumberText& number, const CQVRealPoint& anchor, Axis axis);
     void numberDraw(CPlotScene& scene, CachedFont& font, const NumberText& number, const NumberPlace& place);
     // The part of the canvas inside the frame, where a number shows whole.
     QRectF frameInsideGet() const;

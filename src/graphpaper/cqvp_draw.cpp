@@ -113,12 +113,12 @@ void CQVP::drawPre() {
     drawPaper();
     if (!m_bShowAxes) return;
     const double step = m_draw_fGridDelta;
-    drawPreAxes(0);
-    drawPreAxes(1);
+    drawPreAxis(Axis::Horizontal);
+    drawPreAxis(Axis::Vertical);
     for (qint64 i = m_draw_nLeftGridLineInd; i <= m_draw_nRightGridLineInd; ++i)
-        if (i != 0) drawPreTick(1, double(i) * step, i % m_draw_nVerticalTickRepeat == 0);
+        if (i != 0) drawPreTick(Axis::Horizontal, double(i) * step, i % m_draw_nVerticalTickRepeat == 0);
     for (qint64 j = m_draw_nBottomGridLineInd; j <= m_draw_nTopGridLineInd; ++j)
-        if (j != 0) drawPreTick(0, double(j) * step, j % m_draw_nHorizontalTickRepeat == 0);
+        if (j != 0) drawPreTick(Axis::Vertical, double(j) * step, j % m_draw_nHorizontalTickRepeat == 0);
 }
 
 void CQVP::drawPost() {
@@ -141,17 +141,17 @@ void CQVP::drawLabels() {
         drawBounds();
         return;
     }
-    drawPostAxis(0);
-    drawPostAxis(1);
+    drawPostAxis(Axis::Horizontal);
+    drawPostAxis(Axis::Vertical);
     if (!m_bAxesShowValues) return;
     // Only the major indices carry numbers: step through the multiples of the repeat.
     const double step = m_draw_fGridDelta;
     const qint32 rx = m_draw_nVerticalTickRepeat;
     for (qint64 i = firstMultiple(m_draw_nLeftGridLineInd, rx); i <= m_draw_nRightGridLineInd; i += rx)
-        if (i != 0) drawPostTick(0, double(i) * step);
+        if (i != 0) drawPostTick(Axis::Horizontal, double(i) * step);
     const qint32 ry = m_draw_nHorizontalTickRepeat;
     for (qint64 j = firstMultiple(m_draw_nBottomGridLineInd, ry); j <= m_draw_nTopGridLineInd; j += ry)
-        if (j != 0) drawPostTick(1, double(j) * step);
+        if (j != 0) drawPostTick(Axis::Vertical, double(j) * step);
 }
 
 // grid step, indices and number spacing
@@ -212,7 +212,7 @@ bool CQVP::numberFitsAt(double value, bool vertical) {
     const NumberText& number = numberTextGet(value, m_nAxesValuesDigits);
     const CQVRealPoint anchor =
         vertical ? CQVRealPoint(mapUniXToWndX(value), 0) : CQVRealPoint(0, mapUniYToWndY(value));
-    const QRectF box = numberPlaceCalc(*font, number, anchor, vertical ? 0 : 1).box;
+    const QRectF box = numberPlaceCalc(*font, number, anchor, vertical ? Axis::Horizontal : Axis::Vertical).box;
     const QRectF frame = frameInsideGet();
     return vertical ? box.left() >= frame.left() && box.right() <= frame.right()
                     : box.top() >= frame.top() && box.bottom() <= frame.bottom();
@@ -317,73 +317,72 @@ void CQVP::drawGridLineHor(double y) {
 
 // axes and ticks
 
-void CQVP::drawPreAxes(qint32 which) {
+void CQVP::drawPreAxis(Axis axis) {
     const qint32 t = thicknessClamp(m_nAxesThickness);
-    if (which == 0) {
+    if (axis == Axis::Horizontal) {
         const qint64 top = pixelTrunc(mapUniYToWndY(0) - t / 2.0 + 0.5);
         fillClipped(m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrAxes);
-    } else if (which == 1) {
+    } else {
         const qint64 left = pixelTrunc(mapUniXToWndX(0) - t / 2.0 + 0.5);
         fillClipped(left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrAxes);
     }
 }
 
-void CQVP::drawPreTick(qint32 which, double value, bool major) {
+void CQVP::drawPreTick(Axis axis, double value, bool major) {
     if (!m_bShowAxes) return;
-    drawTick(which, value, m_bAxesShowValues && major ? kMajorTickExtra : 0);
+    drawTick(axis, value, m_bAxesShowValues && major ? kMajorTickExtra : 0);
 }
 
-void CQVP::drawTick(qint32 which, double value, qint32 extra) {
-    const qint64 px = which == 0 ? mapUniXToWndX(0) : mapUniXToWndX(value);
-    const qint64 py = which == 0 ? mapUniYToWndY(value) : mapUniYToWndY(0);
+void CQVP::drawTick(Axis axis, double value, qint32 extra) {
+    const bool onHorizontal = axis == Axis::Horizontal;
+    const qint64 px = onHorizontal ? mapUniXToWndX(value) : mapUniXToWndX(0);
+    const qint64 py = onHorizontal ? mapUniYToWndY(0) : mapUniYToWndY(value);
     const qint64 t = thicknessClamp(m_nAxesThickness);
     // 1.5 t on each side of the axis; an odd t gives the extra half pixel to the far side.
     const qint64 before = (3 * t) / 2;
     const qint64 after = (3 * t + 1) / 2;
     qint64 left, right, top, bottom;
-    if (which == 0) {
-        left = px - before - extra;
-        right = px + after + extra;
-        top = pixelTrunc(py - t / 2.0 + 0.5);
-        bottom = pixelTrunc(py + t / 2.0 + 0.5);
-    } else if (which == 1) {
+    if (onHorizontal) {
         left = pixelTrunc(px - t / 2.0 + 0.5);
         right = pixelTrunc(px + t / 2.0 + 0.5);
         top = py - before - extra;
         bottom = py + after + extra;
     } else {
-        return;
+        left = px - before - extra;
+        right = px + after + extra;
+        top = pixelTrunc(py - t / 2.0 + 0.5);
+        bottom = pixelTrunc(py + t / 2.0 + 0.5);
     }
     fillClipped(left, top, right - left, bottom - top, m_clrAxes);
 }
 
 // labels, numbers, corners and frame
 
-void CQVP::drawPostAxis(qint32 which) {
+void CQVP::drawPostAxis(Axis axis) {
     CachedFont* font = fontGet(m_qvFontAxesLabels);
     if (!font) return;
     const double t = thicknessClamp(m_nAxesThickness);
-    if (which == 0) {
+    if (axis == Axis::Horizontal) {
         const QString& label = m_strAxesLabelHorizontal;
         const double x = double(m_rtWnd.m_nRight) - textWidth(*font, label) - 4;
         textDraw(m_scene, *font, x, mapUniYToWndY(0) - t / 2 - 4, label);
-    } else if (which == 1) {
+    } else {
         const QString& label = m_strAxesLabelVertical;
         textDraw(m_scene, *font, mapUniXToWndX(0) + t / 2 + 4, double(m_rtWnd.m_nTop) + font->height + 4, label);
     }
 }
 
-void CQVP::drawPostTick(qint32 which, double value) {
-    if (which != 0 && which != 1) return;
+void CQVP::drawPostTick(Axis axis, double value) {
+    const int which = int(axis);
     const double t = thicknessClamp(m_nAxesThickness);
     const qint32 digits = m_draw_nDigits[which];
-    const CQVRealPoint anchor = which == 0
+    const CQVRealPoint anchor = axis == Axis::Horizontal
                                     ? CQVRealPoint(mapUniXToWndX(value), mapUniYToWndY(0) + 3 * t / 2 + 4)
                                     : CQVRealPoint(mapUniXToWndX(0) - 3 * t / 2 - 4, mapUniYToWndY(value));
     const NumberText& number = numberTextGet(value, digits);
     CachedFont* font = fontGet(m_qvFontAxesValues);
     if (!font) return;
-    const NumberPlace place = numberPlaceCalc(*font, number, anchor, which);
+    const NumberPlace place = numberPlaceCalc(*font, number, anchor, axis);
     // A number the frame would cut is left out: half a number reads as another number.
     if (!frameInsideGet().contains(place.box)) return;
     numberDraw(m_scene, *font, number, place);

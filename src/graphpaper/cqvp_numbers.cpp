@@ -93,7 +93,8 @@ void CQVP::drawRealNumber(CPlotScene& scene, const CQVRealPoint& anchor, double 
     const NumberText& number = numberTextGet(value, digits);
     CachedFont* font = fontGet(m_qvFontAxesValues);
     if (!font) return;
-    numberDraw(scene, *font, number, numberPlaceCalc(*font, number, anchor, orientation));
+    numberDraw(scene, *font, number,
+               numberPlaceCalc(*font, number, anchor, orientation == 0 ? Axis::Horizontal : Axis::Vertical));
 }
 
 void CQVP::numberDraw(CPlotScene& scene, CachedFont& font, const NumberText& number, const NumberPlace& place) {
@@ -102,14 +103,15 @@ void CQVP::numberDraw(CPlotScene& scene, CachedFont& font, const NumberText& num
 }
 
 CQVP::NumberPlace CQVP::numberPlaceCalc(CachedFont& font, const NumberText& number,
-                                        const CQVRealPoint& anchor, qint32 orientation) {
+                                        const CQVRealPoint& anchor, Axis axis) {
     const qint32 textW = textWidth(font, number.text);
     const double w = textW + textWidth(font, number.raised);
     const double ascent = font.ascent;
     // Under the horizontal axis the number is centred on the anchor and hangs below it; left of
     // the vertical axis it ends at the anchor and is centred on it vertically.
-    const double left = orientation == 0 ? anchor.m_fX - w / 2 : anchor.m_fX - w;
-    const double baseline = orientation == 0 ? anchor.m_fY + ascent : anchor.m_fY + ascent / 2;
+    const bool under = axis == Axis::Horizontal;
+    const double left = under ? anchor.m_fX - w / 2 : anchor.m_fX - w;
+    const double baseline = under ? anchor.m_fY + ascent : anchor.m_fY + ascent / 2;
     const double top = baseline - ascent - (number.raised.isEmpty() ? 0 : kRaise);
     return {left, baseline, left + textW, QRectF(left, top, w, baseline + (font.height - ascent) - top)};
 }
