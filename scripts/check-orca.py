@@ -157,8 +157,12 @@ STEPS = [
          says=[r"^Symbolic Equation"]),
     dict(name="Alt+G, Escape: the Graph menu and back", keys=["alt+g", "Escape"],
          says=[r"Show Graph", r"^Symbolic Equation"]),
-    dict(name="Alt+H, A: About, its credits read", keys=["alt+h", "a"],
-         says=[r"About Kwintrel", r"Credits"]),
+    dict(name="Alt+H, A: About, its credits read as text", keys=["alt+h", "a"],
+         says=[r"About Kwintrel", r"^Credits", r"^Kwintrel"], not_says=[r"Credits image"]),
+    dict(name="Down, Down in the credits: each line as the caret comes to it", keys=["Down", "Down"],
+         says=[r"^an interactive graphing calculator", r"^Version "]),
+    dict(name="End, Up: the line above", keys=["End", "Up"], says=[r"^an interactive graphing calculator"]),
+    dict(name="Home, Right: a character", keys=["Home", "Right"], says=[r"^n$"]),
     dict(name="Escape: About closes", keys=["Escape"], says=[r"Kwintrel 1\.0"]),
     dict(name="Alt+S: the graph again", keys=["alt+s"], once=[r"^Show Graph, pressed"]),
     dict(name="Tab to the plot", tab_to=r"^Graph", says=[r"^Graph"]),
@@ -268,7 +272,11 @@ def main():
             print("%-4s the window and the Topic pop-up spoken %.2f s after the window appeared" %
                   ("ok" if late <= 1.0 else "FAIL", late))
             ok = ok and late <= 1.0
+        # CHECK_ORCA_ONLY (a pattern of step names) runs only those steps, when working on them.
+        only = os.environ.get("CHECK_ORCA_ONLY")
         for step in STEPS:
+            if only and not re.search(only, step["name"]):
+                continue
             ok = step_run(speech, step) and ok
     finally:
         stop(app)

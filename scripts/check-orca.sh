@@ -5,6 +5,7 @@
 # speech-dispatcher-espeak-ng, xvfb, xdotool, openbox, at-spi2-core, dbus).
 #
 #   scripts/check-orca.sh [path/to/kwintrel] [folder for the logs]
+#   CHECK_ORCA_ONLY=PATTERN scripts/check-orca.sh ...   runs only the steps whose names match
 #
 # Orca runs with settings of its own in a private home folder, in a private D-Bus session with its
 # own accessibility bus; its debug log (orca.log in the log folder) holds every event it read and
@@ -62,5 +63,5 @@ ALSA
 
 env -i PATH="/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin" LANG=C.UTF-8 \
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-  XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" \
+  XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" CHECK_ORCA_ONLY="${CHECK_ORCA_ONLY:-}" \
   dbus-run-session -- "$self" --inside "$out" "$bin"

@@ -110,6 +110,56 @@ public:
     }
 };
 
+// A widget's own painted text as read-only text (CAccessibleReading).
+class CAccessibleReadingText : public CAccessibleWidget, public QAccessibleTextInterface {
+public:
+    CAccessibleReadingText(QWidget* w, QAccessible::Role role) : CAccessibleWidget(w, role) {}
+
+    const CAccessibleReading* reading() const { return dynamic_cast<const CAccessibleReading*>(widget()); }
+    QString all() const { return reading() ? reading()->accessibleReadingGet() : QString(); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return CAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = CAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        s.multiLine = all().contains(QLatin1Char('\n'));
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return reading() ? reading()->accessibleCaretGet() : 0; }
+    void setCursorPosition(int position) override {
+        auto* r = dynamic_cast<CAccessibleReading*>(widget());
+        if (r) r->accessibleCaretSet(qBound(0, position, int(all().size())));
+    }
+    QString text(QAccessible::Text t) const override { return CAccessibleWidget::text(t); }
+    QString text(int start, int end) const override {
+        const QString text = all();
+        start = qBound(0, start, int(text.size()));
+        end = end < 0 ? int(text.size()) : qBound(start, end, int(text.size()));
+        return text.mid(start, end - start);
+    }
+    int characterCount() const override { return int(all().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        Q_UNUSED(offset);
+        return {};
+    }
+};
+
 // A radio button whose name is its row's label says that name once: the label's relation to it,
 // which makes a screen reader say the label as a group's title first, is left out.
 class CAccessibleRadioButton : public QAccessibleWidget {
@@ -204,7 +254,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new CAccessibleRadioButton(static_cast<QRadioButton*>(object));
     const auto found = roles().constFind(className);
     if (found == roles().constEnd() || !object || !object->isWidgetType()) return nullptr;
-    return new CAccessibleWidget(static_cast<QWidget*>(object), found.value());
+    auto* w = static_cast<QWidget*>(object);
+    if (dynamic_cast<CAccessibleReading*>(w)) return new CAccessibleReadingText(w, found.value());
+    return new CAccessibleWidget(w, found.value());
 }
 
 // Moves the focus along a chain on Tab and Shift+Tab (see tabChainSet). One filter per chain,
@@ -356,6 +408,55 @@ void menuBarEscapeReturns(QMenuBar* bar) {
     };
     for (QAction* a : bar->actions())
         if (a->menu()) follow(a->menu());
+}
+
+int readingCaretMoved(const QString& text, int caret, int key, Qt::KeyboardModifiers modifiers) {
+    const int n = int(text.size());
+    caret = qBound(0, caret, n);
+    // The start of the line holding offset at (QString counts a negative offset from the end).
+    const auto startOf = [&](int at) {
+        return at <= 0 ? 0 : int(text.lastIndexOf(QLatin1Char('\n'), at - 1)) + 1;
+    };
+    const int lineStart = startOf(caret);
+    const auto lineEnd = [&](int from) {
+        const int nl = int(text.indexOf(QLatin1Char('\n'), from));
+        return nl < 0 ? n : nl;
+    };
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Left:
+        return std::max(0, caret - 1);
+    case Qt::Key_Right:
+        return std::min(n, caret + 1);
+    case Qt::Key_Home:
+        return ctrl ? 0 : lineStart;
+    case Qt::Key_End:
+        return ctrl ? n : lineEnd(caret);
+    case Qt::Key_Up: {
+        if (lineStart == 0) return caret;
+        const int prevStart = startOf(lineStart - 1);
+        return std::min(prevStart + (caret - lineStart), lineStart - 1);
+    }
+    case Qt::Key_Down: {
+        const int end = lineEnd(caret);
+        if (end >= n) return caret;
+        return std::min(end + 1 + (caret - lineStart), lineEnd(end + 1));
+    }
+    default:
+        return -1;
+    }
+}
+
+bool readingKeyPress(QWidget* widget, int key, Qt::KeyboardModifiers modifiers) {
+    auto* reading = dynamic_cast<CAccessibleReading*>(widget);
+    if (!reading) return false;
+    const int caret = readingCaretMoved(reading->accessibleReadingGet(), reading->accessibleCaretGet(), key, modifiers);
+    if (caret < 0) return false;
+    reading->accessibleCaretSet(caret);
+    // Told even when the caret stays (the first or last line): the reader says where it is.
+    QAccessibleTextCursorEvent moved(widget, caret);
+    QAccessible::updateAccessibility(&moved);
+    return true;
 }
 
 void accessibleRoleRegister(const QMetaObject& cls, QAccessible::Role role) {

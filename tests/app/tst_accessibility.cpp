@@ -253,11 +253,12 @@ void TestAccessibility::windowsAreWindowsWithTheirTitles() {
         QCOMPARE(iface->text(QAccessible::Name), w->windowTitle());
         QVERIFY(!w->windowTitle().isEmpty());
     }
-    // The About artwork says what it shows.
+    // The About artwork says what it shows; the credits are text (tst_about reads them).
     for (const char* name : {"canvasIcon", "canvasTitle", "canvasQV", "canvasCredits"}) {
         QWidget* canvas = about->findChild<QWidget*>(name);
         QVERIFY(canvas);
-        QCOMPARE(accessible(canvas)->role(), QAccessible::Graphic);
+        QCOMPARE(accessible(canvas)->role(),
+                 qstrcmp(name, "canvasCredits") ? QAccessible::Graphic : QAccessible::EditableText);
         QVERIFY2(!accessibleText(canvas, QAccessible::Name).isEmpty(), name);
     }
 }
