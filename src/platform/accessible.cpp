@@ -450,7 +450,8 @@ int readingCaretMoved(const QString& text, int caret, int key, Qt::KeyboardModif
 bool readingKeyPress(QWidget* widget, int key, Qt::KeyboardModifiers modifiers) {
     auto* reading = dynamic_cast<CAccessibleReading*>(widget);
     if (!reading) return false;
-    const int caret = readingCaretMoved(reading->accessibleReadingGet(), reading->accessibleCaretGet(), key, modifiers);
+    const int caret =
+        readingCaretMoved(reading->accessibleReadingGet(), reading->accessibleCaretGet(), key, modifiers);
     if (caret < 0) return false;
     reading->accessibleCaretSet(caret);
     // Told even when the caret stays (the first or last line): the reader says where it is.
