@@ -19,7 +19,7 @@ import time
 
 PROGRAM, OUT = sys.argv[1], sys.argv[2]
 LOG = os.path.join(OUT, "orca.log")
-SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?:\{.*\}| .*)?$")
+SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?:\[?\{.*\}\]?| .*)?$")
 
 # Orca writes its debug log through a buffered file; the wrapper opens that file line-buffered so
 # each spoken line is in the log when it is spoken.
@@ -112,6 +112,12 @@ STEPS = [
          says=[r"^Concept: combo box", r"^Displacement \(d, xi, xf\)"]),
     dict(name="Down in Concept: Average Velocity", keys=["Down"],
          says=[r"^Average Velocity \(t, v, xi, xf\)"]),
+    # Flat review (the keypad, Num Lock off): the line with the focus, then the lines below it.
+    # The concept stays where it is: the keypad's arrows are the reader's, not the pop-up's.
+    dict(name="flat review after the topic and concept changes: the rows shown",
+         keys=["KP_Up", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up"],
+         says=[r"^Concept: Average Velocity", r"Initial position \(xi\): 0 m"],
+         not_says=[r"Displacement \(d, xi, xf\)", r"^Topic"]),
     dict(name="Tab to the first radio button: its name once", keys=["Tab"],
          once=[r"Initial position \(xi\)"], says=[r"not selected radio button"]),
     dict(name="Tab: its field", keys=["Tab"], says=[r"Initial position \(xi\): text"]),

@@ -299,6 +299,22 @@ private:
     QList<QPointer<QWidget>> m_chain;
 };
 
+// Drops the keypad's reader keys on their way to a control (see readerKeypadReserve). The
+// toolkit holds each key until the reader says whether it took it and then posts it again, no
+// longer spontaneous; a key straight from the window system is left alone.
+class CReaderKeypad : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        if (event->spontaneous() || !QAccessible::isActive()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return readerKeypadKeyIs(key->key(), key->modifiers());
+    }
+};
+
 // Pop-up menus are told through CAccessibleComboBox from the start: an interface, once made for a
 // widget, stays with it.
 void controlsRegister() {
@@ -408,6 +424,19 @@ void menuBarEscapeReturns(QMenuBar* bar) {
     };
     for (QAction* a : bar->actions())
         if (a->menu()) follow(a->menu());
+}
+
+bool readerKeypadKeyIs(int key, Qt::KeyboardModifiers modifiers) {
+    if (!(modifiers & Qt::KeypadModifier)) return false;
+    // Digits and the decimal point (Num Lock on) are for typing numbers.
+    return !(key >= Qt::Key_0 && key <= Qt::Key_9) && key != Qt::Key_Period && key != Qt::Key_Comma;
+}
+
+void readerKeypadReserve() {
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance()) return;
+    installed = true;
+    QCoreApplication::instance()->installEventFilter(new CReaderKeypad(QCoreApplication::instance()));
 }
 
 int readingCaretMoved(const QString& text, int caret, int key, Qt::KeyboardModifiers modifiers) {
