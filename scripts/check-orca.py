@@ -11,10 +11,12 @@ speech, no pattern of `not_says` may match any line, and `once` patterns match e
 Exits 1 when a step fails (after running the rest, so one run shows every fault).
 """
 
+import http.server
 import os
 import re
 import subprocess
 import sys
+import threading
 import time
 
 PROGRAM, OUT = sys.argv[1], sys.argv[2]
@@ -170,6 +172,10 @@ STEPS = [
     dict(name="End, Up: the line above", keys=["End", "Up"], says=[r"^an interactive graphing calculator"]),
     dict(name="Home, Right: a character", keys=["Home", "Right"], says=[r"^n$"]),
     dict(name="Escape: About closes", keys=["Escape"], says=[r"Kwintrel 1\.0"]),
+    dict(name="Alt+H, C: the update check, its title, message and button", keys=["alt+h", "c"],
+         says=[r"^Kwintrel dialog", r"A new version of Kwintrel is available", r"^Close push button"]),
+    dict(name="Escape: the update window closes, focus back where it was", keys=["Escape"],
+         says=[r"Kwintrel 1\.0", r"^Symbolic Equation"]),
     dict(name="Alt+S: the graph again", keys=["alt+s"], once=[r"^Show Graph, pressed"]),
     dict(name="Tab to the plot", tab_to=r"^Graph", says=[r"^Graph"]),
     dict(name="Ctrl+T, Right: the trace reads the point", keys=["ctrl+t", "Right"],
@@ -217,6 +223,26 @@ def step_run(speech, step):
     return not faults
 
 
+# The update check's server: the program asks the vendor's site through the desktop's web proxy
+# (http_proxy), which here is this server on the loopback address, answering every request with a
+# version file of a newer release.
+VERSION_FILE = (b'<?xml version="1.0" encoding="UTF-8" ?>\n<XML_DIZ_INFO><Program_Info>'
+                b'<Program_Version>99.0</Program_Version></Program_Info></XML_DIZ_INFO>\n')
+
+
+class VersionFileServer(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        time.sleep(float(os.environ.get("CHECK_ORCA_SERVER_DELAY", "0")))
+        self.send_response(200)
+        self.send_header("Content-Type", "text/xml")
+        self.send_header("Content-Length", str(len(VERSION_FILE)))
+        self.end_headers()
+        self.wfile.write(VERSION_FILE)
+
+    def log_message(self, *args):
+        pass
+
+
 def log_time(line):
     """Seconds of the day of a debug log line ("HH:MM:SS.ffffff - ...")."""
     m = re.match(r"^(\d\d):(\d\d):(\d\d\.\d+) - ", line)
@@ -245,8 +271,11 @@ def main():
     if not any("Screen reader on" in line for line in said):
         said += speech.settle(quiet=1.0, longest=30)
     print("Orca:", " | ".join(said))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), VersionFileServer)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    env = dict(os.environ, http_proxy="http://127.0.0.1:%d" % server.server_address[1])
     app = subprocess.Popen([PROGRAM], stdout=open(os.path.join(OUT, "kwintrel.out"), "w"),
-                           stderr=subprocess.STDOUT)
+                           stderr=subprocess.STDOUT, env=env)
     ok = True
     try:
         # The window and its focused control, spoken within a second of the window appearing
@@ -287,6 +316,7 @@ def main():
     finally:
         stop(app)
         stop(orca)
+        server.shutdown()
     print("OK" if ok else "FAILED")
     sys.exit(0 if ok else 1)
 

@@ -63,5 +63,5 @@ ALSA
 
 env -i PATH="/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin" LANG=C.UTF-8 \
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-  XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" CHECK_ORCA_ONLY="${CHECK_ORCA_ONLY:-}" \
+  XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" CHECK_ORCA_ONLY="${CHECK_ORCA_ONLY:-}" CHECK_ORCA_SERVER_DELAY="${CHECK_ORCA_SERVER_DELAY:-0}" \
   dbus-run-session -- "$self" --inside "$out" "$bin"
