@@ -135,7 +135,8 @@ STEPS = [
     dict(name="Shift+Tab: solve for elapsed time", keys=["shift+Tab", "space"],
          says=[r"Elapsed time \(t\)"]),
     dict(name="Alt+S: Show Graph pressed, then the plot", keys=["alt+s"],
-         once=[r"^Show Graph, pressed"], says=[r" against .*Horizontal .* to .*, vertical "]),
+         once=[r"^Show Graph, pressed"],
+         says=[r" against .*Horizontal .* to .*, vertical ", r"Solution at \(0\.1667, 6\)\.$"]),
     dict(name="Tab to Zoom In", tab_to=r"^Zoom In", says=[r"^Zoom In"]),
     dict(name="Space on Zoom In: the new ranges once", keys=["space"],
          once=[r"Horizontal .* to .*, vertical .* to "]),
@@ -182,6 +183,9 @@ STEPS = [
          says=[r"^\w+ (-?[0-9][0-9.e+-]* \S+|no value), \w+ (-?[0-9][0-9.e+-]*|no value)"]),
     dict(name="Escape: the trace ends, Left pans again", keys=["Escape", "Left"],
          once=[r"Horizontal .* to .*, vertical .* to "]),
+    dict(name="Alt+G, R after the trace: Graph Properties opens and is announced", keys=["alt+g", "r"],
+         says=[r"^Graph Properties dialog"]),
+    dict(name="Escape: Graph Properties closes, back on the plot", keys=["Escape"], says=[r"^Graph"]),
 ]
 
 
