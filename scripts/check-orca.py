@@ -104,8 +104,20 @@ def typed(text):
 
 
 # The session: (what the student does, keys, patterns Orca must say, patterns it must not say).
-# Keys are xdotool key names, or "type:TEXT" to type. Patterns are regular expressions matched
-# against each spoken line; a pattern of `once` must match exactly one line.
+# Keys are xdotool key names, "fast:KEY" for a key sent at a tool's pace, or "type:TEXT" to type.
+# Patterns are regular expressions matched against each spoken line; a pattern of `once` must
+# match exactly one line.
+# Mnemonics at a tool's pace (each key pressed and let go a few milliseconds apart), from the
+# Topic pop-up where the session starts: CHECK_ORCA_FAST_TRIES times, once by default.
+FAST_MENUS = []
+for menu_key, first_item in (("g", "Show Graph"), ("h", "E-mail"), ("f", "Export")):
+    FAST_MENUS += [
+        dict(name="fast Alt+%s: its menu opens" % menu_key.upper(), keys=["fast:alt+" + menu_key],
+             says=[r"^" + first_item]),
+        dict(name="fast Escape: back to where the focus was", keys=["fast:Escape"],
+             says=[r"^Topic: combo box|^Kinematics"], not_says=[r"^" + first_item]),
+    ]
+
 STEPS = [
     dict(name="Down in Topic: the new topic", keys=["Down"],
          says=[r"^Kinematics in Two Dimensions"], not_says=[r"combo box"]),
@@ -204,6 +216,9 @@ def step_run(speech, step):
     for k in step.get("keys", []) if "tab_to" not in step else []:
         if k.startswith("type:"):
             typed(k[5:])
+        elif k.startswith("fast:"):
+            # A key-sending tool's own pace: pressed and let go a few milliseconds apart.
+            subprocess.run(["xdotool", "key", "--delay", "6", k[5:]], check=True)
         else:
             keys(k)
     if "tab_to" not in step:
@@ -313,7 +328,8 @@ def main():
             ok = ok and late <= 1.0
         # CHECK_ORCA_ONLY (a pattern of step names) runs only those steps, when working on them.
         only = os.environ.get("CHECK_ORCA_ONLY")
-        for step in STEPS:
+        tries = int(os.environ.get("CHECK_ORCA_FAST_TRIES") or 1)
+        for step in FAST_MENUS * tries + STEPS:
             if only and not re.search(only, step["name"]):
                 continue
             ok = step_run(speech, step) and ok

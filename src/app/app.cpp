@@ -8,7 +8,7 @@
 
 App::App(int& argc, char** argv) : CQVPApp(argc, argv) {
     kw::accessibleInterfacesFirst();
-    kw::readerKeypadReserve();
+    kw::readerKeysFollow();
 }
 
 App* App::instance() {

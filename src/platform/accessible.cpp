@@ -299,20 +299,51 @@ private:
     QList<QPointer<QWidget>> m_chain;
 };
 
-// Drops the keypad's reader keys on their way to a control (see readerKeypadReserve). The
-// toolkit holds each key until the reader says whether it took it and then posts it again, no
-// longer spontaneous; a key straight from the window system is left alone.
-class CReaderKeypad : public QObject {
+// Keys a screen reader held back, as they come back from it (see readerKeysFollow). The toolkit
+// posts them again, no longer spontaneous; a key straight from the window system is left alone.
+class CReaderKeys : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-        if (event->spontaneous() || !QAccessible::isActive()) return false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide) {
+            // A menu opened while an Alt press is still held back: the press comes after it.
+            if (type == QEvent::Show && m_nAltHeld > 0 && qobject_cast<QMenu*>(watched))
+                m_bMenuAfterAlt = true;
+            return false;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        if (!QAccessible::isActive()) {
+            m_nAltHeld = 0;
+            m_bMenuAfterAlt = false;
+            return false;
+        }
         const auto* key = static_cast<QKeyEvent*>(event);
-        return readerKeypadKeyIs(key->key(), key->modifiers());
+        const bool alt = key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta;
+        // Each key reaches its window first, then the widget the window passes it to: counted
+        // once, at the window.
+        const bool atWindow = watched->isWindowType();
+        if (event->spontaneous()) {
+            // The window system's press: the toolkit tries it as a shortcut now and holds the
+            // key itself back for the reader.
+            if (alt && atWindow && type == QEvent::ShortcutOverride) ++m_nAltHeld;
+            return false;
+        }
+        if (alt && atWindow && type == QEvent::KeyPress && m_nAltHeld > 0) {
+            --m_nAltHeld;
+            const bool drop = m_bMenuAfterAlt;
+            if (m_nAltHeld == 0) m_bMenuAfterAlt = false;
+            return drop;
+        }
+        return type != QEvent::ShortcutOverride && readerKeypadKeyIs(key->key(), key->modifiers());
     }
+
+private:
+    int m_nAltHeld = 0;           // Alt presses the reader holds back
+    bool m_bMenuAfterAlt = false; // a menu opened while one was held back
 };
 
 // Pop-up menus are told through CAccessibleComboBox from the start: an interface, once made for a
@@ -432,11 +463,11 @@ bool readerKeypadKeyIs(int key, Qt::KeyboardModifiers modifiers) {
     return !(key >= Qt::Key_0 && key <= Qt::Key_9) && key != Qt::Key_Period && key != Qt::Key_Comma;
 }
 
-void readerKeypadReserve() {
+void readerKeysFollow() {
     static bool installed = false;
     if (installed || !QCoreApplication::instance()) return;
     installed = true;
-    QCoreApplication::instance()->installEventFilter(new CReaderKeypad(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(new CReaderKeys(QCoreApplication::instance()));
 }
 
 int readingCaretMoved(const QString& text, int caret, int key, Qt::KeyboardModifiers modifiers) {

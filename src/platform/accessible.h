@@ -64,12 +64,15 @@ QString colorSpokenName(QRgb clr);
 // Escape leaves and where a screen reader hears only the menu's title.
 void menuBarEscapeReturns(QMenuBar* bar);
 
-// While a screen reader listens, the keypad's keys other than its digits are its own: reading the
-// screen line by line and word by word, its commands. The reader takes them, but when it answers
-// late the toolkit passes them on to the focused control as well, where an arrow of the keypad
-// would move a pop-up to another topic under the reader's review. Installed once on the
-// application, this keeps them from the controls while a reader is active.
-void readerKeypadReserve();
+// While a screen reader listens, the toolkit holds each key back until the reader has said
+// whether it takes the key, then passes it on (and when the reader answers late, passes it on
+// anyway). Installed once on the application, this keeps two such keys from doing harm:
+// - the keypad's keys other than its digits are the reader's own (reading the screen line by
+//   line and word by word, its commands); passed on, an arrow of the keypad would move a pop-up
+//   to another topic under the reader's review. They never reach the controls.
+// - a mnemonic (Alt+G) opens its menu at once, but the Alt key pressed before it comes back
+//   after the menu is open, and would close it again. It is dropped.
+void readerKeysFollow();
 // Whether the key (with its modifiers) is one of those keypad keys.
 bool readerKeypadKeyIs(int key, Qt::KeyboardModifiers modifiers);
 
