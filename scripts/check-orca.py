@@ -11,15 +11,17 @@ speech, no pattern of `not_says` may match any line, and `once` patterns match e
 Exits 1 when a step fails (after running the rest, so one run shows every fault).
 """
 
+import http.server
 import os
 import re
 import subprocess
 import sys
+import threading
 import time
 
 PROGRAM, OUT = sys.argv[1], sys.argv[2]
 LOG = os.path.join(OUT, "orca.log")
-SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?:\{.*\}| .*)?$")
+SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?:\[?\{.*\}\]?| .*)?$")
 
 # Orca writes its debug log through a buffered file; the wrapper opens that file line-buffered so
 # each spoken line is in the log when it is spoken.
@@ -102,8 +104,20 @@ def typed(text):
 
 
 # The session: (what the student does, keys, patterns Orca must say, patterns it must not say).
-# Keys are xdotool key names, or "type:TEXT" to type. Patterns are regular expressions matched
-# against each spoken line; a pattern of `once` must match exactly one line.
+# Keys are xdotool key names, "fast:KEY" for a key sent at a tool's pace, or "type:TEXT" to type.
+# Patterns are regular expressions matched against each spoken line; a pattern of `once` must
+# match exactly one line.
+# Mnemonics at a tool's pace (each key pressed and let go a few milliseconds apart), from the
+# Topic pop-up where the session starts: CHECK_ORCA_FAST_TRIES times, once by default.
+FAST_MENUS = []
+for menu_key, first_item in (("g", "Show Graph"), ("h", "E-mail"), ("f", "Export")):
+    FAST_MENUS += [
+        dict(name="fast Alt+%s: its menu opens" % menu_key.upper(), keys=["fast:alt+" + menu_key],
+             says=[r"^" + first_item]),
+        dict(name="fast Escape: back to where the focus was", keys=["fast:Escape"],
+             says=[r"^Topic: combo box|^Kinematics"], not_says=[r"^" + first_item]),
+    ]
+
 STEPS = [
     dict(name="Down in Topic: the new topic", keys=["Down"],
          says=[r"^Kinematics in Two Dimensions"], not_says=[r"combo box"]),
@@ -112,6 +126,12 @@ STEPS = [
          says=[r"^Concept: combo box", r"^Displacement \(d, xi, xf\)"]),
     dict(name="Down in Concept: Average Velocity", keys=["Down"],
          says=[r"^Average Velocity \(t, v, xi, xf\)"]),
+    # Flat review (the keypad, Num Lock off): the line with the focus, then the lines below it.
+    # The concept stays where it is: the keypad's arrows are the reader's, not the pop-up's.
+    dict(name="flat review after the topic and concept changes: the rows shown",
+         keys=["KP_Up", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up"],
+         says=[r"^Concept: Average Velocity", r"Initial position \(xi\): 0 m"],
+         not_says=[r"Displacement \(d, xi, xf\)", r"^Topic"]),
     dict(name="Tab to the first radio button: its name once", keys=["Tab"],
          once=[r"Initial position \(xi\)"], says=[r"not selected radio button"]),
     dict(name="Tab: its field", keys=["Tab"], says=[r"Initial position \(xi\): text"]),
@@ -127,7 +147,8 @@ STEPS = [
     dict(name="Shift+Tab: solve for elapsed time", keys=["shift+Tab", "space"],
          says=[r"Elapsed time \(t\)"]),
     dict(name="Alt+S: Show Graph pressed, then the plot", keys=["alt+s"],
-         once=[r"^Show Graph, pressed"], says=[r" against .*Horizontal .* to .*, vertical "]),
+         once=[r"^Show Graph, pressed"],
+         says=[r" against .*Horizontal .* to .*, vertical ", r"Solution at \(0\.1667, 6\)\.$"]),
     dict(name="Tab to Zoom In", tab_to=r"^Zoom In", says=[r"^Zoom In"]),
     dict(name="Space on Zoom In: the new ranges once", keys=["space"],
          once=[r"Horizontal .* to .*, vertical .* to "]),
@@ -157,15 +178,26 @@ STEPS = [
          says=[r"^Symbolic Equation"]),
     dict(name="Alt+G, Escape: the Graph menu and back", keys=["alt+g", "Escape"],
          says=[r"Show Graph", r"^Symbolic Equation"]),
-    dict(name="Alt+H, A: About, its credits read", keys=["alt+h", "a"],
-         says=[r"About Kwintrel", r"Credits"]),
+    dict(name="Alt+H, A: About, its credits read as text", keys=["alt+h", "a"],
+         says=[r"About Kwintrel", r"^Credits", r"^Kwintrel"], not_says=[r"Credits image"]),
+    dict(name="Down, Down in the credits: each line as the caret comes to it", keys=["Down", "Down"],
+         says=[r"^an interactive graphing calculator", r"^Version "]),
+    dict(name="End, Up: the line above", keys=["End", "Up"], says=[r"^an interactive graphing calculator"]),
+    dict(name="Home, Right: a character", keys=["Home", "Right"], says=[r"^n$"]),
     dict(name="Escape: About closes", keys=["Escape"], says=[r"Kwintrel 1\.0"]),
+    dict(name="Alt+H, C: the update check, its title, message and button", keys=["alt+h", "c"],
+         says=[r"^Kwintrel dialog", r"A new version of Kwintrel is available", r"^Close push button"]),
+    dict(name="Escape: the update window closes, focus back where it was", keys=["Escape"],
+         says=[r"Kwintrel 1\.0", r"^Symbolic Equation"]),
     dict(name="Alt+S: the graph again", keys=["alt+s"], once=[r"^Show Graph, pressed"]),
     dict(name="Tab to the plot", tab_to=r"^Graph", says=[r"^Graph"]),
     dict(name="Ctrl+T, Right: the trace reads the point", keys=["ctrl+t", "Right"],
          says=[r"^\w+ (-?[0-9][0-9.e+-]* \S+|no value), \w+ (-?[0-9][0-9.e+-]*|no value)"]),
     dict(name="Escape: the trace ends, Left pans again", keys=["Escape", "Left"],
          once=[r"Horizontal .* to .*, vertical .* to "]),
+    dict(name="Alt+G, R after the trace: Graph Properties opens and is announced", keys=["alt+g", "r"],
+         says=[r"^Graph Properties dialog"]),
+    dict(name="Escape: Graph Properties closes, back on the plot", keys=["Escape"], says=[r"^Graph"]),
 ]
 
 
@@ -184,6 +216,9 @@ def step_run(speech, step):
     for k in step.get("keys", []) if "tab_to" not in step else []:
         if k.startswith("type:"):
             typed(k[5:])
+        elif k.startswith("fast:"):
+            # A key-sending tool's own pace: pressed and let go a few milliseconds apart.
+            subprocess.run(["xdotool", "key", "--delay", "6", k[5:]], check=True)
         else:
             keys(k)
     if "tab_to" not in step:
@@ -205,6 +240,26 @@ def step_run(speech, step):
     for f in faults:
         print("       fault:", f)
     return not faults
+
+
+# The update check's server: the program asks the vendor's site through the desktop's web proxy
+# (http_proxy), which here is this server on the loopback address, answering every request with a
+# version file of a newer release.
+VERSION_FILE = (b'<?xml version="1.0" encoding="UTF-8" ?>\n<XML_DIZ_INFO><Program_Info>'
+                b'<Program_Version>99.0</Program_Version></Program_Info></XML_DIZ_INFO>\n')
+
+
+class VersionFileServer(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        time.sleep(float(os.environ.get("CHECK_ORCA_SERVER_DELAY", "0")))
+        self.send_response(200)
+        self.send_header("Content-Type", "text/xml")
+        self.send_header("Content-Length", str(len(VERSION_FILE)))
+        self.end_headers()
+        self.wfile.write(VERSION_FILE)
+
+    def log_message(self, *args):
+        pass
 
 
 def log_time(line):
@@ -235,8 +290,11 @@ def main():
     if not any("Screen reader on" in line for line in said):
         said += speech.settle(quiet=1.0, longest=30)
     print("Orca:", " | ".join(said))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), VersionFileServer)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    env = dict(os.environ, http_proxy="http://127.0.0.1:%d" % server.server_address[1])
     app = subprocess.Popen([PROGRAM], stdout=open(os.path.join(OUT, "kwintrel.out"), "w"),
-                           stderr=subprocess.STDOUT)
+                           stderr=subprocess.STDOUT, env=env)
     ok = True
     try:
         # The window and its focused control, spoken within a second of the window appearing
@@ -268,11 +326,17 @@ def main():
             print("%-4s the window and the Topic pop-up spoken %.2f s after the window appeared" %
                   ("ok" if late <= 1.0 else "FAIL", late))
             ok = ok and late <= 1.0
-        for step in STEPS:
+        # CHECK_ORCA_ONLY (a pattern of step names) runs only those steps, when working on them.
+        only = os.environ.get("CHECK_ORCA_ONLY")
+        tries = int(os.environ.get("CHECK_ORCA_FAST_TRIES") or 1)
+        for step in FAST_MENUS * tries + STEPS:
+            if only and not re.search(only, step["name"]):
+                continue
             ok = step_run(speech, step) and ok
     finally:
         stop(app)
         stop(orca)
+        server.shutdown()
     print("OK" if ok else "FAILED")
     sys.exit(0 if ok else 1)
 

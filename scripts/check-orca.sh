@@ -5,6 +5,10 @@
 # speech-dispatcher-espeak-ng, xvfb, xdotool, openbox, at-spi2-core, dbus).
 #
 #   scripts/check-orca.sh [path/to/kwintrel] [folder for the logs]
+#   CHECK_ORCA_ONLY=PATTERN scripts/check-orca.sh ...   runs only the steps whose names match
+#   CHECK_ORCA_FAST_TRIES=20 ...      opens the menus by their mnemonics at a tool's pace 20 times
+#                                     (once by default) before the session's own steps
+#   CHECK_ORCA_SERVER_DELAY=1 ...     the update check's server answers a second late
 #
 # Orca runs with settings of its own in a private home folder, in a private D-Bus session with its
 # own accessibility bus; its debug log (orca.log in the log folder) holds every event it read and
@@ -63,4 +67,6 @@ ALSA
 env -i PATH="/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin" LANG=C.UTF-8 \
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
   XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" \
+  CHECK_ORCA_ONLY="${CHECK_ORCA_ONLY:-}" CHECK_ORCA_FAST_TRIES="${CHECK_ORCA_FAST_TRIES:-1}" \
+  CHECK_ORCA_SERVER_DELAY="${CHECK_ORCA_SERVER_DELAY:-0}" \
   dbus-run-session -- "$self" --inside "$out" "$bin"

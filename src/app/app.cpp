@@ -8,6 +8,7 @@
 
 App::App(int& argc, char** argv) : CQVPApp(argc, argv) {
     kw::accessibleInterfacesFirst();
+    kw::readerKeysFollow();
 }
 
 App* App::instance() {

@@ -110,6 +110,56 @@ public:
     }
 };
 
+// A widget's own painted text as read-only text (CAccessibleReading).
+class CAccessibleReadingText : public CAccessibleWidget, public QAccessibleTextInterface {
+public:
+    CAccessibleReadingText(QWidget* w, QAccessible::Role role) : CAccessibleWidget(w, role) {}
+
+    const CAccessibleReading* reading() const { return dynamic_cast<const CAccessibleReading*>(widget()); }
+    QString all() const { return reading() ? reading()->accessibleReadingGet() : QString(); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return CAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = CAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        s.multiLine = all().contains(QLatin1Char('\n'));
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return reading() ? reading()->accessibleCaretGet() : 0; }
+    void setCursorPosition(int position) override {
+        auto* r = dynamic_cast<CAccessibleReading*>(widget());
+        if (r) r->accessibleCaretSet(qBound(0, position, int(all().size())));
+    }
+    QString text(QAccessible::Text t) const override { return CAccessibleWidget::text(t); }
+    QString text(int start, int end) const override {
+        const QString text = all();
+        start = qBound(0, start, int(text.size()));
+        end = end < 0 ? int(text.size()) : qBound(start, end, int(text.size()));
+        return text.mid(start, end - start);
+    }
+    int characterCount() const override { return int(all().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        Q_UNUSED(offset);
+        return {};
+    }
+};
+
 // A radio button whose name is its row's label says that name once: the label's relation to it,
 // which makes a screen reader say the label as a group's title first, is left out.
 class CAccessibleRadioButton : public QAccessibleWidget {
@@ -204,7 +254,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new CAccessibleRadioButton(static_cast<QRadioButton*>(object));
     const auto found = roles().constFind(className);
     if (found == roles().constEnd() || !object || !object->isWidgetType()) return nullptr;
-    return new CAccessibleWidget(static_cast<QWidget*>(object), found.value());
+    auto* w = static_cast<QWidget*>(object);
+    if (dynamic_cast<CAccessibleReading*>(w)) return new CAccessibleReadingText(w, found.value());
+    return new CAccessibleWidget(w, found.value());
 }
 
 // Moves the focus along a chain on Tab and Shift+Tab (see tabChainSet). One filter per chain,
@@ -245,6 +297,53 @@ protected:
 
 private:
     QList<QPointer<QWidget>> m_chain;
+};
+
+// Keys a screen reader held back, as they come back from it (see readerKeysFollow). The toolkit
+// posts them again, no longer spontaneous; a key straight from the window system is left alone.
+class CReaderKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide) {
+            // A menu opened while an Alt press is still held back: the press comes after it.
+            if (type == QEvent::Show && m_nAltHeld > 0 && qobject_cast<QMenu*>(watched))
+                m_bMenuAfterAlt = true;
+            return false;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        if (!QAccessible::isActive()) {
+            m_nAltHeld = 0;
+            m_bMenuAfterAlt = false;
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool alt = key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta;
+        // Each key reaches its window first, then the widget the window passes it to: counted
+        // once, at the window.
+        const bool atWindow = watched->isWindowType();
+        if (event->spontaneous()) {
+            // The window system's press: the toolkit tries it as a shortcut now and holds the
+            // key itself back for the reader.
+            if (alt && atWindow && type == QEvent::ShortcutOverride) ++m_nAltHeld;
+            return false;
+        }
+        if (alt && atWindow && type == QEvent::KeyPress && m_nAltHeld > 0) {
+            --m_nAltHeld;
+            const bool drop = m_bMenuAfterAlt;
+            if (m_nAltHeld == 0) m_bMenuAfterAlt = false;
+            return drop;
+        }
+        return type != QEvent::ShortcutOverride && readerKeypadKeyIs(key->key(), key->modifiers());
+    }
+
+private:
+    int m_nAltHeld = 0;           // Alt presses the reader holds back
+    bool m_bMenuAfterAlt = false; // a menu opened while one was held back
 };
 
 // Pop-up menus are told through CAccessibleComboBox from the start: an interface, once made for a
@@ -356,6 +455,69 @@ void menuBarEscapeReturns(QMenuBar* bar) {
     };
     for (QAction* a : bar->actions())
         if (a->menu()) follow(a->menu());
+}
+
+bool readerKeypadKeyIs(int key, Qt::KeyboardModifiers modifiers) {
+    if (!(modifiers & Qt::KeypadModifier)) return false;
+    // Digits and the decimal point (Num Lock on) are for typing numbers.
+    return !(key >= Qt::Key_0 && key <= Qt::Key_9) && key != Qt::Key_Period && key != Qt::Key_Comma;
+}
+
+void readerKeysFollow() {
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance()) return;
+    installed = true;
+    QCoreApplication::instance()->installEventFilter(new CReaderKeys(QCoreApplication::instance()));
+}
+
+int readingCaretMoved(const QString& text, int caret, int key, Qt::KeyboardModifiers modifiers) {
+    const int n = int(text.size());
+    caret = qBound(0, caret, n);
+    // The start of the line holding offset at (QString counts a negative offset from the end).
+    const auto startOf = [&](int at) {
+        return at <= 0 ? 0 : int(text.lastIndexOf(QLatin1Char('\n'), at - 1)) + 1;
+    };
+    const int lineStart = startOf(caret);
+    const auto lineEnd = [&](int from) {
+        const int nl = int(text.indexOf(QLatin1Char('\n'), from));
+        return nl < 0 ? n : nl;
+    };
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Left:
+        return std::max(0, caret - 1);
+    case Qt::Key_Right:
+        return std::min(n, caret + 1);
+    case Qt::Key_Home:
+        return ctrl ? 0 : lineStart;
+    case Qt::Key_End:
+        return ctrl ? n : lineEnd(caret);
+    case Qt::Key_Up: {
+        if (lineStart == 0) return caret;
+        const int prevStart = startOf(lineStart - 1);
+        return std::min(prevStart + (caret - lineStart), lineStart - 1);
+    }
+    case Qt::Key_Down: {
+        const int end = lineEnd(caret);
+        if (end >= n) return caret;
+        return std::min(end + 1 + (caret - lineStart), lineEnd(end + 1));
+    }
+    default:
+        return -1;
+    }
+}
+
+bool readingKeyPress(QWidget* widget, int key, Qt::KeyboardModifiers modifiers) {
+    auto* reading = dynamic_cast<CAccessibleReading*>(widget);
+    if (!reading) return false;
+    const int caret =
+        readingCaretMoved(reading->accessibleReadingGet(), reading->accessibleCaretGet(), key, modifiers);
+    if (caret < 0) return false;
+    reading->accessibleCaretSet(caret);
+    // Told even when the caret stays (the first or last line): the reader says where it is.
+    QAccessibleTextCursorEvent moved(widget, caret);
+    QAccessible::updateAccessibility(&moved);
+    return true;
 }
 
 void accessibleRoleRegister(const QMetaObject& cls, QAccessible::Role role) {

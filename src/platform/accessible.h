@@ -64,11 +64,46 @@ QString colorSpokenName(QRgb clr);
 // Escape leaves and where a screen reader hears only the menu's title.
 void menuBarEscapeReturns(QMenuBar* bar);
 
+// While a screen reader listens, the toolkit holds each key back until the reader has said
+// whether it takes the key, then passes it on (and when the reader answers late, passes it on
+// anyway). Installed once on the application, this keeps two such keys from doing harm:
+// - the keypad's keys other than its digits are the reader's own (reading the screen line by
+//   line and word by word, its commands); passed on, an arrow of the keypad would move a pop-up
+//   to another topic under the reader's review. They never reach the controls.
+// - a mnemonic (Alt+G) opens its menu at once, but the Alt key pressed before it comes back
+//   after the menu is open, and would close it again. It is dropped.
+void readerKeysFollow();
+// Whether the key (with its modifiers) is one of those keypad keys.
+bool readerKeypadKeyIs(int key, Qt::KeyboardModifiers modifiers);
+
 class CAccessibleText {
 public:
     virtual ~CAccessibleText() = default;
     // The description as of now; an empty text leaves the widget's own accessibleDescription.
     virtual QString accessibleDescriptionGet() const = 0;
 };
+
+// A widget that paints a text of its own (lines that scroll, a picture of words) and shows it to
+// screen readers as read-only text: registered with accessibleRoleRegister (EditableText or
+// StaticText), it is told as text with a caret that readers follow, reading the line or the
+// character the caret moves to.
+class CAccessibleReading {
+public:
+    virtual ~CAccessibleReading() = default;
+    // The whole text, lines separated by '\n'.
+    virtual QString accessibleReadingGet() const = 0;
+    // The caret, an offset into the text.
+    virtual int accessibleCaretGet() const = 0;
+    virtual void accessibleCaretSet(int caret) = 0;
+};
+
+// Where the caret goes in text on a key a reader of text uses: Left and Right a character, Up and
+// Down a line (keeping the column where the line is long enough), Home and End the line's ends,
+// Ctrl+Home and Ctrl+End the text's. -1 when the key is not one of these.
+int readingCaretMoved(const QString& text, int caret, int key, Qt::KeyboardModifiers modifiers);
+
+// Moves the caret of reading (a widget) by the key and tells screen readers where it went; false
+// when the key is not a caret key. For the widget's keyPressEvent.
+bool readingKeyPress(QWidget* reading, int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace kw

@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -87,6 +88,7 @@ private slots:
     void plotKeys();
     void menuShortcuts();
     void everyWindowNamesItsControls();
+    void treeFollowsTheShownConcept();
 
 private:
     wndGraph* m_wnd = nullptr;
@@ -253,11 +255,12 @@ void TestAccessibility::windowsAreWindowsWithTheirTitles() {
         QCOMPARE(iface->text(QAccessible::Name), w->windowTitle());
         QVERIFY(!w->windowTitle().isEmpty());
     }
-    // The About artwork says what it shows.
+    // The About artwork says what it shows; the credits are text (tst_about reads them).
     for (const char* name : {"canvasIcon", "canvasTitle", "canvasQV", "canvasCredits"}) {
         QWidget* canvas = about->findChild<QWidget*>(name);
         QVERIFY(canvas);
-        QCOMPARE(accessible(canvas)->role(), QAccessible::Graphic);
+        QCOMPARE(accessible(canvas)->role(),
+                 qstrcmp(name, "canvasCredits") ? QAccessible::Graphic : QAccessible::EditableText);
         QVERIFY2(!accessibleText(canvas, QAccessible::Name).isEmpty(), name);
     }
 }
@@ -347,6 +350,37 @@ int main(int argc, char** argv) {
     app.open();
     TestAccessibility test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// What a screen reader's review of the window finds after the topic and the concept change by
+// keys: the shown concept's group and rows showing, every other group not.
+void TestAccessibility::treeFollowsTheShownConcept() {
+    const auto steps = {std::pair{1, Qt::Key_Down}, {1, Qt::Key_Up},   {2, Qt::Key_Down}, {1, Qt::Key_End},
+                        {2, Qt::Key_Down},          {2, Qt::Key_Down}, {1, Qt::Key_Home}};
+    for (const auto& [pm, key] : steps) {
+        m_wnd->pmList(pm)->setFocus();
+        QTest::keyClick(m_wnd->pmList(pm), key);
+        CEquation* equ = m_wnd->equationCurrentGet();
+        QVERIFY(equ);
+        const QByteArray where = equ->m_strTitle.toUtf8();
+        QList<QWidget*> shown;
+        for (QGroupBox* gb : m_wnd->findChildren<QGroupBox*>(QStringLiteral("gbEquation"))) {
+            const bool invisible = accessible(gb)->state().invisible;
+            if (!invisible) shown << gb;
+            for (QRadioButton* rb : gb->findChildren<QRadioButton*>())
+                QCOMPARE(accessible(rb)->state().invisible, invisible);
+        }
+        QCOMPARE(shown.size(), equ->m_variable.empty() ? 0 : 1);
+        if (equ->m_variable.empty()) continue;
+        QVERIFY2(shown.first() == equ->m_gb, where.constData());
+        // The rows are reached from the window, as a reader walks it.
+        QAccessibleInterface* gb = accessible(equ->m_gb);
+        QAccessibleInterface* up = gb;
+        while (up && up->object() != m_wnd)
+            up = up->parent();
+        QVERIFY2(up, where.constData());
+        QVERIFY2(gb->childCount() >= int(equ->m_variable.size()), where.constData());
+    }
 }
 
 #include "tst_accessibility.moc"

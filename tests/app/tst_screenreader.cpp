@@ -3,6 +3,7 @@
 // tab order of the rows, and a quiet start. The reader itself (Orca) is checked from outside by
 // scripts/check-orca.sh.
 #include "app/app.h"
+#include "app/language.h"
 #include "app/menubar.h"
 #include "menudriver.h"
 #include "model/cequation.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -64,6 +66,7 @@ private slots:
     void radioButtonNamedOnce();
     void plotRangesSaidOnceTheZoomSettles();
     void showGraphKeySaysStateAndPlot();
+    void plotSaidInGerman();
     void coloursHaveNames_data();
     void coloursHaveNames();
 
@@ -253,6 +256,60 @@ void TestScreenReader::showGraphKeySaysStateAndPlot() {
     QTRY_COMPARE(listen.announced().size(), 2);
     QCOMPARE(listen.announced().first(), QStringLiteral("Show Graph, pressed"));
     QVERIFY(listen.announced().last().contains(" against "));
+}
+
+// In German: the ranges are said once after a move, as in English, and the marked solution is
+// said rounded as a result is, with the decimal comma ("0,1667", not "0,166666666666667").
+void TestScreenReader::plotSaidInGerman() {
+    QVERIFY(windowsCloseAll());
+    kw::languageInstall(QLocale(QLocale::German, QLocale::Germany));
+    const auto english =
+        qScopeGuard([] { kw::languageInstall(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    QCOMPARE(kw::languageGet(), QStringLiteral("de"));
+    m_wnd = mainWindowOpen();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wnd));
+    m_bar = qobject_cast<CMenuBarMain*>(m_wnd->menuWidget());
+    m_wnd->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_wnd));
+    conceptChoose(0, 1); // Average Velocity: xi, xf, t, v
+    CEquation* equ = m_wnd->equationCurrentGet();
+    QVERIFY(equ && equ->m_variable.size() == 4);
+    equ->m_variable[1]->m_edit->setFocus();
+    QTest::keyClicks(equ->m_variable[1]->m_edit, QStringLiteral("1"));
+    equ->m_variable[2]->m_edit->setFocus();
+    QTest::keyClicks(equ->m_variable[2]->m_edit, QStringLiteral("6"));
+    QCOMPARE(equ->m_variable[3]->m_edit->text().left(6), QStringLiteral("0,1666"));
+
+    m_bar->itemShowGraph->trigger();
+    QVERIFY(m_wnd->graphVisibleGet());
+    const QString description = m_wnd->canvasPlotDescriptionGet();
+    QVERIFY2(description.contains(QStringLiteral(" bis ")), qPrintable(description));
+    QVERIFY2(description.contains(QStringLiteral("(6; 0,1667)")), qPrintable(description));
+
+    m_wnd->canvasPlot->setFocus(Qt::TabFocusReason);
+    QTest::qWait(1000);
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Plus}) {
+        const Listening listen;
+        QTest::keyClick(m_wnd->canvasPlot, key);
+        QTRY_COMPARE(listen.announced().size(), 1);
+        QTest::qWait(800);
+        QCOMPARE(listen.announced(), QStringList{m_wnd->canvasPlotDescriptionGet()});
+        QVERIFY(listen.announced().first().contains(QStringLiteral("vertikal")));
+    }
+    // Best Fit a second time leaves the ranges as they are said: nothing is said again.
+    QToolButton* bestFit = m_wnd->bbGraph(4);
+    QCOMPARE(bestFit->objectName(), QStringLiteral("bbGraph_4"));
+    bestFit->setFocus(Qt::TabFocusReason);
+    {
+        const Listening listen;
+        QTest::keyClick(bestFit, Qt::Key_Space);
+        QTRY_COMPARE(listen.announced().size(), 1);
+    }
+    QTest::qWait(800);
+    const Listening listen;
+    QTest::keyClick(bestFit, Qt::Key_Space);
+    QTest::qWait(1200);
+    QCOMPARE(listen.announced(), QStringList{});
 }
 
 void TestScreenReader::coloursHaveNames_data() {

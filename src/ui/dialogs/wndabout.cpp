@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QScreen>
@@ -47,6 +48,7 @@ constexpr int kCreditsTextPixels = 12;
 const bool kAccessibleRoles = [] {
     kw::accessibleRoleRegister(wndAbout::staticMetaObject, QAccessible::Dialog);
     kw::accessibleRoleRegister(wndAboutCanvas::staticMetaObject, QAccessible::Graphic);
+    kw::accessibleRoleRegister(wndAboutCredits::staticMetaObject, QAccessible::EditableText);
     return true;
 }();
 
@@ -110,6 +112,25 @@ void wndAboutCanvas::paintEvent(QPaintEvent*) {
     p.drawImage(QPointF(0, 0), *pic);
 }
 
+wndAboutCredits::wndAboutCredits(QWidget* parent, const QImage* pic) : wndAboutCanvas(parent, pic) {
+    // The window's one stop for the keyboard: a screen reader reads the credits when the window
+    // opens and on Tab, and line by line with the arrow keys.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void wndAboutCredits::creditsTextSet(const QString& text) {
+    m_strText = text;
+    m_nCaret = std::clamp(m_nCaret, 0, int(m_strText.size()));
+}
+
+void wndAboutCredits::accessibleCaretSet(int caret) {
+    m_nCaret = std::clamp(caret, 0, int(m_strText.size()));
+}
+
+void wndAboutCredits::keyPressEvent(QKeyEvent* event) {
+    if (!kw::readingKeyPress(this, event->key(), event->modifiers())) wndAboutCanvas::keyPressEvent(event);
+}
+
 wndAbout* wndAbout::showInstance(QWidget* over) {
     if (!s_instance) {
         // A new window comes up in front by itself.
@@ -155,7 +176,7 @@ wndAbout::wndAbout(QWidget* over)
     canvasTitle = new wndAboutCanvas(this, res::apptitle());
     canvasTitle->setObjectName(QStringLiteral("canvasTitle"));
     if (const CQVPApp* app = CQVPApp::instance()) canvasTitle->subtitleSet(app->m_strAppSubtitle);
-    canvasCredits = new wndAboutCanvas(this, &m_picCredits);
+    canvasCredits = new wndAboutCredits(this, &m_picCredits);
     canvasCredits->setObjectName(QStringLiteral("canvasCredits"));
     canvasQV = new wndAboutCanvas(this, res::qvstat());
     canvasQV->setObjectName(QStringLiteral("canvasQV"));
@@ -177,9 +198,7 @@ wndAbout::wndAbout(QWidget* over)
     canvasQV->setAccessibleName(tr("%1 logo").arg(app ? app->m_strCompanyLegalName : QString()));
     canvasCredits->setAccessibleName(tr("Credits"));
     canvasCredits->setAccessibleDescription(creditsLinesGet().join(QLatin1Char('\n')));
-    // The credits are the window's one stop for the keyboard: a screen reader reads them when the
-    // window opens and on Tab.
-    canvasCredits->setFocusPolicy(Qt::StrongFocus);
+    canvasCredits->creditsTextSet(creditsLinesGet().join(QLatin1Char('\n')));
 
     const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
     creditsStart(screen ? screen->devicePixelRatio() : 1.0);

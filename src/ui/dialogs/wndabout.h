@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/accessible.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QRgb>
@@ -36,6 +38,26 @@ private:
     const QImage* m_pic = nullptr;
     QImage m_picShown; // null unless m_pic is the store's or a subtitle replaces the artwork's
     QString m_strSubtitle;
+};
+
+// The credits area: the scrolling lines' picture, and for the keyboard and screen readers the
+// credits as read-only text, with a caret the arrow keys move through its lines and characters.
+class wndAboutCredits : public wndAboutCanvas, public kw::CAccessibleReading {
+    Q_OBJECT
+public:
+    wndAboutCredits(QWidget* parent, const QImage* pic);
+    void creditsTextSet(const QString& text);
+
+    QString accessibleReadingGet() const override { return m_strText; }
+    int accessibleCaretGet() const override { return m_nCaret; }
+    void accessibleCaretSet(int caret) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString m_strText;
+    int m_nCaret = 0;
 };
 
 // The About window: the program artwork, the title artwork and the maker's logo around a credits
@@ -106,7 +128,7 @@ private:
 
     wndAboutCanvas* canvasIcon = nullptr;
     wndAboutCanvas* canvasTitle = nullptr;
-    wndAboutCanvas* canvasCredits = nullptr;
+    wndAboutCredits* canvasCredits = nullptr;
     wndAboutCanvas* canvasQV = nullptr;
     QTimer* timerCredits = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "graphpaper/cqvpapp.h"
 #include "graphpaper/qvutils.h"
+#include "platform/accessible.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -24,6 +25,10 @@
 #include <unistd.h>
 
 namespace {
+
+// How long after the window comes up a screen reader has read its text; a result that comes
+// earlier is read with the window.
+constexpr qint64 kReadAfterActiveMs = 300;
 
 // The name earlier versions gave the download in their private folder.
 const QString kFileName = QStringLiteral("versioncheck.xml");
@@ -295,6 +300,15 @@ void wndUpdates::checkEnd(const QString& message) {
     m_timerDeadline.stop();
     pwUpdates->hide();
     lblUpdates->setText(message);
+    // A screen reader reads the window's text as the window comes up: a result that comes later
+    // is told to it, or the student hears "Checking for updates..." and then nothing.
+    if (isActiveWindow() && m_timeActive.isValid() && m_timeActive.elapsed() >= kReadAfterActiveMs)
+        kw::accessibleAnnounce(this, message);
+}
+
+bool wndUpdates::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) m_timeActive.start();
+    return QDialog::event(event);
 }
 
 bool wndUpdates::versionIsNewer(const kw::VersionInfo& file, const kw::VersionInfo& running) {

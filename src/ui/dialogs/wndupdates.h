@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -57,6 +58,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     explicit wndUpdates(QWidget* over);
@@ -88,6 +90,7 @@ private:
     QTimer m_timerDeadline;
     qint64 m_nBytesReceived = 0;
     bool m_bTooLarge = false;
+    QElapsedTimer m_timeActive; // since the window last became active
 
     static QPointer<wndUpdates> s_instance;
 };

@@ -40,9 +40,18 @@ QString valueSpoken(double value) {
     return kw::StrSpoken(value, 4);
 }
 
+// A marked point as it is said: its coordinates rounded as a result is.
 QString pointSpoken(const CQVRealPoint& p) {
-    return QLatin1Char('(') + kw::Str(p.m_fX) + kw::coordinateSeparator() + kw::Str(p.m_fY) +
+    return QLatin1Char('(') + valueSpoken(p.m_fX) + kw::coordinateSeparator() + valueSpoken(p.m_fY) +
            QLatin1Char(')');
+}
+
+// The view's ranges as they are said, from the view itself rather than from the sentence that
+// says them (which each language words its own way).
+QString rangesSpoken(const CQVRealRect& r) {
+    return QStringList{rangeSpoken(r.m_fLeft), rangeSpoken(r.m_fRight), rangeSpoken(r.m_fBottom),
+                       rangeSpoken(r.m_fTop)}
+        .join(QLatin1Char(' '));
 }
 
 // "Solution at (9, 3).", "Solutions at (1, 2) and (-3, 4).".
@@ -144,10 +153,9 @@ void wndGraph::plotSpokenSchedule() {
 // the graph toolbar) or just showed it; typing into a field changes the solutions only, and its
 // result is said instead.
 void wndGraph::plotSpeak() {
-    if (!m_bGraphVisible) return;
-    const QString description = canvasPlotDescriptionGet();
-    const qsizetype from = description.indexOf(QLatin1String(". Horizontal "));
-    const QString ranges = from < 0 ? description : description.mid(from);
+    const CQVP* qvp = CQVPWnd::qvpGet();
+    if (!m_bGraphVisible || !qvp) return;
+    const QString ranges = rangesSpoken(qvp->uniRectGet());
     QWidget* focus = QApplication::focusWidget();
     bool working = focus == canvasPlot || focus == bbShowGraph;
     for (int i = 1; i <= kBBGraphCount; ++i)
@@ -155,7 +163,7 @@ void wndGraph::plotSpeak() {
     if (!m_bPlotSpeakDue && (!working || ranges == m_strPlotRangesSpoken)) return;
     m_bPlotSpeakDue = false;
     m_strPlotRangesSpoken = ranges;
-    kw::accessibleAnnounce(this, description);
+    kw::accessibleAnnounce(this, canvasPlotDescriptionGet());
 }
 
 QString wndGraph::canvasPlotDescriptionGet() const {

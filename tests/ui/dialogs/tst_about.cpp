@@ -7,6 +7,7 @@
 
 #include <kwconfig.h>
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -243,6 +244,51 @@ private slots:
         QCOMPARE(wndAbout::instanceGet(), fresh);
         wndAbout::closeIfOpen();
         wndAbout::closeIfOpen(); // closing twice is harmless
+    }
+
+    // The credits as a screen reader finds them: the window's Tab stop, read-only text holding
+    // every line, whose caret the arrow keys move and which tells the reader where it went.
+    void creditsReadAsText() {
+        wndAbout* w = aboutOpen(m_main.get());
+        auto* credits = w->findChild<QWidget*>(QStringLiteral("canvasCredits"));
+        QVERIFY(credits);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(credits);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QVERIFY(iface->state().readOnly && iface->state().focusable && iface->state().multiLine);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Credits"));
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        const QString all = w->creditsLinesGet().join(QLatin1Char('\n'));
+        QCOMPARE(text->characterCount(), int(all.size()));
+        QCOMPARE(text->text(0, text->characterCount()), all);
+        QCOMPARE(text->cursorPosition(), 0);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QStringLiteral("Kwintrel"));
+
+        // The caret a reader finds after each key (Orca's check hears it read out).
+        credits->setFocus();
+        const int second = int(w->creditsLinesGet()[0].size()) + 1;
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            int caret;
+        } moves[] = {{Qt::Key_Down, {}, second},
+                     {Qt::Key_Right, {}, second + 1},
+                     {Qt::Key_Up, {}, 1},
+                     {Qt::Key_End, Qt::ControlModifier, int(all.size())},
+                     {Qt::Key_Down, {}, int(all.size())}, // on the last line: stays
+                     {Qt::Key_Home, {}, int(all.size() - w->creditsLinesGet().last().size())}};
+        for (const auto& m : moves) {
+            QTest::keyClick(credits, m.key, m.mods);
+            QCOMPARE(text->cursorPosition(), m.caret);
+        }
+        QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+                 w->creditsLinesGet().last());
+        // Escape still closes the window from the credits.
+        QTest::keyClick(credits, Qt::Key_Escape);
+        QTRY_VERIFY(!wndAbout::instanceGet());
     }
 
     void withoutMainWindow() {

@@ -318,6 +318,33 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // A screen reader reads the window as it comes up. A result that comes later is told to it
+    // as an announcement; one that is there already is read with the window, and not told twice.
+    void lateResultAnnounced_data() {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("at once") << 0 << false;
+        QTest::newRow("after the window was read") << 700 << true;
+    }
+    void lateResultAnnounced() {
+        QFETCH(int, delayMs);
+        QFETCH(bool, announced);
+        m_server->modeSet(CTestHttpServer::Mode::Pause);
+        m_server->replySet(200, pad(kw::shortVersionString().toUtf8()));
+        m_main->activateWindow();
+        wndUpdates* w = wndUpdates::showInstance(m_main.get());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(m_server->requestCountGet(), 1);
+        QTest::qWait(delayMs);
+        m_server->release();
+        QTRY_COMPARE(label(w)->text(), latest());
+        QStringList said;
+        for (QWidget* note : w->findChildren<QWidget*>(QStringLiteral("kwAnnouncement")))
+            if (note->isVisible()) said << note->accessibleName();
+        QCOMPARE(said, announced ? QStringList{latest()} : QStringList{});
+    }
+
     void menuCommandTwice() {
         m_server->modeSet(CTestHttpServer::Mode::Pause);
         m_server->replySet(200, pad("1.0.3"));
