@@ -114,7 +114,8 @@ bool CQVP::pictureRectUpdate() {
     const bool fits = w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
     QImage& picture = m_plot.image;
     // A scroll, drag or zoom keeps the canvas's size: the picture it has is reused.
-    if (fits && picture.size() == QSize(int(w), int(h)) && picture.format() == QImage::Format_RGB32) return true;
+    if (fits && picture.size() == QSize(int(w), int(h)) && picture.format() == QImage::Format_RGB32)
+        return true;
     picture = QImage();
     m_plot.valid = false;
     if (!fits) return false;

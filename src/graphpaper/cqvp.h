@@ -285,7 +285,8 @@ private:
         QRectF box;
     };
     // Under the horizontal axis, centred on the anchor; left of the vertical axis, ending there.
-    NumberPlace numberPlaceCalc(CachedFont& font, const NumberText& number, const CQVRealPoint& anchor, Axis axis);
+    NumberPlace numberPlaceCalc(CachedFont& font, const NumberText& number, const CQVRealPoint& anchor,
+                                Axis axis);
     void numberDraw(CPlotScene& scene, CachedFont& font, const NumberText& number, const NumberPlace& place);
     // The part of the canvas inside the frame, where a number shows whole.
     QRectF frameInsideGet() const;

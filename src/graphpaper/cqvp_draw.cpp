@@ -212,7 +212,8 @@ bool CQVP::numberFitsAt(double value, bool vertical) {
     const NumberText& number = numberTextGet(value, m_nAxesValuesDigits);
     const CQVRealPoint anchor =
         vertical ? CQVRealPoint(mapUniXToWndX(value), 0) : CQVRealPoint(0, mapUniYToWndY(value));
-    const QRectF box = numberPlaceCalc(*font, number, anchor, vertical ? Axis::Horizontal : Axis::Vertical).box;
+    const QRectF box =
+        numberPlaceCalc(*font, number, anchor, vertical ? Axis::Horizontal : Axis::Vertical).box;
     const QRectF frame = frameInsideGet();
     return vertical ? box.left() >= frame.left() && box.right() <= frame.right()
                     : box.top() >= frame.top() && box.bottom() <= frame.bottom();
@@ -252,8 +253,9 @@ void CQVP::tickRepeatsCalc() {
             repeat = tickRepeatCalc(first <= last ? w + kNumberGap : 0, m_fUniPixelSize, step);
             if (digitsDistinctCalc(first, last, repeat, step, digits) <= digits) break;
         }
-        memo = {first,  last,   step, m_nAxesValuesDigits, m_qvFontAxesValues, m_plot.image.dotsPerMeterX(), w,
-                digits, repeat, true};
+        memo = {
+            first,  last,   step, m_nAxesValuesDigits, m_qvFontAxesValues, m_plot.image.dotsPerMeterX(), w,
+            digits, repeat, true};
     }
     m_draw_nVerticalTickRepeat = memo.repeat;
     m_draw_nDigits[0] = memo.digitsUsed;
@@ -368,7 +370,8 @@ void CQVP::drawPostAxis(Axis axis) {
         textDraw(m_scene, *font, x, mapUniYToWndY(0) - t / 2 - 4, label);
     } else {
         const QString& label = m_strAxesLabelVertical;
-        textDraw(m_scene, *font, mapUniXToWndX(0) + t / 2 + 4, double(m_rtWnd.m_nTop) + font->height + 4, label);
+        textDraw(m_scene, *font, mapUniXToWndX(0) + t / 2 + 4, double(m_rtWnd.m_nTop) + font->height + 4,
+                 label);
     }
 }
 

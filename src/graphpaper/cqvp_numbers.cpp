@@ -97,7 +97,8 @@ void CQVP::drawRealNumber(CPlotScene& scene, const CQVRealPoint& anchor, double 
                numberPlaceCalc(*font, number, anchor, orientation == 0 ? Axis::Horizontal : Axis::Vertical));
 }
 
-void CQVP::numberDraw(CPlotScene& scene, CachedFont& font, const NumberText& number, const NumberPlace& place) {
+void CQVP::numberDraw(CPlotScene& scene, CachedFont& font, const NumberText& number,
+                      const NumberPlace& place) {
     textDraw(scene, font, place.left, place.baseline, number.text);
     textDraw(scene, font, place.raisedLeft, place.baseline - kRaise, number.raised);
 }
@@ -164,7 +165,8 @@ template <typename Describe> void CQVP::paintNow(QPainter& g, Describe describe)
     if (!device) return;
     const auto dpm = [](int dpi) { return qRound(dpi / 0.0254); };
     CPlotScene scene;
-    scene.reset(QSize(device->width(), device->height()), dpm(device->logicalDpiX()), dpm(device->logicalDpiY()));
+    scene.reset(QSize(device->width(), device->height()), dpm(device->logicalDpiX()),
+                dpm(device->logicalDpiY()));
     m_textDevice = device;
     describe(scene);
     m_textDevice = nullptr;

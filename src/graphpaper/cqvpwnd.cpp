@@ -1,8 +1,8 @@
 #include "graphpaper/cqvpwnd.h"
 
 #include "graphpaper/cqvp.h"
-#include "graphpaper/plotpainter.h"
 #include "graphpaper/cqvpapp.h"
+#include "graphpaper/plotpainter.h"
 #include "graphpaper/qvutils.h"
 #include "platform/pictureexport.h"
 #include "platform/sound.h"

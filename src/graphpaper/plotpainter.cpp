@@ -40,7 +40,8 @@ void textPaint(QPainter& g, const CPlotScene& scene, const CPlotScene::Item& ite
     // logical pixels it covers on the canvas.
     QFont drawn = font.font;
     const QPaintDevice* device = g.device();
-    if (device) drawn.setPointSizeF(font.font.pointSizeF() / plotDeviceScale(device->logicalDpiY(), scene.dpiYGet()));
+    if (device)
+        drawn.setPointSizeF(font.font.pointSizeF() / plotDeviceScale(device->logicalDpiY(), scene.dpiYGet()));
     g.setFont(drawn);
     g.drawText(QPointF(item.from), item.text);
 }

@@ -44,7 +44,8 @@ void rectWrite(quint32* bits, qsizetype stride, const QRect& r, QRgb clr) {
 } // namespace
 
 QRect CPlotRaster::canvasDeviceRect(const CPlotScene& scene, const QImage& picture) {
-    return fillDeviceRect(QRect(QPoint(0, 0), scene.canvasGet()), picture.devicePixelRatio()) & picture.rect();
+    return fillDeviceRect(QRect(QPoint(0, 0), scene.canvasGet()), picture.devicePixelRatio()) &
+           picture.rect();
 }
 
 void CPlotRaster::draw(const CPlotScene& scene, QImage& picture, const std::vector<QRect>& rects) {
@@ -84,7 +85,8 @@ void CPlotRaster::painterClose() {
 
 size_t CPlotRaster::rowsAlikeDraw(const CPlotScene& scene, QImage& picture, const QRect& clip) {
     const std::vector<CPlotScene::Item>& items = scene.itemsGet();
-    if (clip.height() < 2 || items.empty() || items[0].kind != CPlotScene::Kind::Fill || !m_reach[0].contains(clip))
+    if (clip.height() < 2 || items.empty() || items[0].kind != CPlotScene::Kind::Fill ||
+        !m_reach[0].contains(clip))
         return 0;
     m_row.resize(size_t(picture.width()));
     size_t i = 0;
@@ -135,7 +137,8 @@ void CPlotRaster::drawWithin(const CPlotScene& scene, QImage& picture, const QRe
 
 void CPlotRaster::textDraw(QPainter& g, const CPlotScene& scene, const CPlotScene::Item& item) {
     const CPlotScene::Font& font = scene.fontGet(item.font);
-    auto entry = std::find_if(m_texts.begin(), m_texts.end(), [&](const FontTexts& f) { return f.font == font; });
+    auto entry =
+        std::find_if(m_texts.begin(), m_texts.end(), [&](const FontTexts& f) { return f.font == font; });
     if (entry == m_texts.end()) {
         // Two fonts are in use at a time; a few more are kept for settings tried and undone.
         if (m_texts.size() >= 8) m_texts.erase(m_texts.begin());
@@ -171,7 +174,8 @@ QRegion CPlotPicture::update(const CPlotScene& scene) {
     for (const QRect& r : changed)
         area += qint64(r.width()) * r.height();
     const bool all = area * 2 > qint64(whole.width()) * whole.height();
-    raster.draw(scene, image, all ? std::vector<QRect>{whole} : std::vector<QRect>(changed.begin(), changed.end()));
+    raster.draw(scene, image,
+                all ? std::vector<QRect>{whole} : std::vector<QRect>(changed.begin(), changed.end()));
     shown = scene;
     valid = true;
     return all ? QRegion(whole) : changed;

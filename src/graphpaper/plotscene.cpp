@@ -30,7 +30,8 @@ void CPlotScene::itemAdd(Item&& item) {
 
 void CPlotScene::fill(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb clr) {
     const qint64 l = std::max<qint64>(left, 0), t = std::max<qint64>(top, 0);
-    const qint64 r = std::min<qint64>(right, m_canvas.width()), b = std::min<qint64>(bottom, m_canvas.height());
+    const qint64 r = std::min<qint64>(right, m_canvas.width()),
+                 b = std::min<qint64>(bottom, m_canvas.height());
     if (l >= r || t >= b) return;
     Item item;
     item.kind = Kind::Fill;

@@ -8,11 +8,11 @@
 #include "platform/looks.h"
 #include "platform/strval.h"
 
+#include "graphpaper/plotscene.h"
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include "graphpaper/plotscene.h"
 #include <QRadioButton>
 
 #include <algorithm>

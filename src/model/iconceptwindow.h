@@ -45,8 +45,9 @@ public:
     }
     virtual void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
                                    bool& labelAbove) = 0;
-    virtual void drawPoint(CPlotScene& scene, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
-                           QRgb colour, bool showLabel, bool labelRight, bool labelAbove) = 0;
+    virtual void drawPoint(CPlotScene& scene, const CQVRealPoint& point, bool lineToVertical,
+                           bool lineToHorizontal, QRgb colour, bool showLabel, bool labelRight,
+                           bool labelAbove) = 0;
     virtual bool graphVisibleGet() const = 0;
     virtual void draw(bool present) = 0;
     virtual void uniRectUpdate() = 0;

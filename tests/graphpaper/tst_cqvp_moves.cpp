@@ -8,8 +8,8 @@
 
 // Panning: a pass after the view moved (a drag, an arrow key, a scroll-bar step) redraws only
 // where its description differs from the last, yet must leave the picture exactly as a graph
-// paper that never saw the earlier views draws it, byte for byte, with the caller's curve, its marked point and label, the grid,
-// the axes, their numbers and labels, the corner coordinates and the frame all in place.
+// paper that never saw the earlier views draws it, byte for byte, with the caller's curve, its marked point
+// and label, the grid, the axes, their numbers and labels, the corner coordinates and the frame all in place.
 
 namespace {
 
@@ -200,7 +200,7 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
         const QImage moved = pass(*qvp);
         // The same view drawn by a graph paper that has drawn nothing before.
         auto fresh = paperAt(size, qvp->uniCenterGet(), pixelSize, gridThickness);
-            const QImage full = pass(*fresh);
+        const QImage full = pass(*fresh);
         QVERIFY2(moved == full,
                  qPrintable(QStringLiteral("step %1: %2").arg(step).arg(differenceGet(moved, full))));
         QCOMPARE(qvp->axisNumbersGet(0), fresh->axisNumbersGet(0));

@@ -2,10 +2,10 @@
 
 #include "model/cvariable.h"
 
+#include "graphpaper/plotscene.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include "graphpaper/plotscene.h"
 #include <QRadioButton>
 #include <QTextEdit>
 

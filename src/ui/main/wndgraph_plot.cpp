@@ -198,8 +198,9 @@ void wndGraph::labelPositionCalc(const CQVRealPoint& point, double nextY, bool& 
     }
 }
 
-void wndGraph::drawPoint(CPlotScene& scene, const CQVRealPoint& point, bool lineToVertical, bool lineToHorizontal,
-                         QRgb colour, bool showLabel, bool labelRight, bool labelAbove) {
+void wndGraph::drawPoint(CPlotScene& scene, const CQVRealPoint& point, bool lineToVertical,
+                         bool lineToHorizontal, QRgb colour, bool showLabel, bool labelRight,
+                         bool labelAbove) {
     CQVP* qvp = qvpGet();
     if (!qvp) return;
     if (m_bPlotPass) m_ptMarked.push_back(point);

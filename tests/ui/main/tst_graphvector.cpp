@@ -3,8 +3,8 @@
 // the SVG beside the picture on the clipboard.
 
 #include "graphpaper/cqvp.h"
-#include "graphpaper/plotraster.h"
 #include "graphpaper/cqvpapp.h"
+#include "graphpaper/plotraster.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
 #include "platform/pictureexport.h"

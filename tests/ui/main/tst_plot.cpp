@@ -4,8 +4,8 @@
 
 #include "controlget.h"
 #include "graphpaper/cqvp.h"
-#include "graphpaper/plotraster.h"
 #include "graphpaper/cqvpapp.h"
+#include "graphpaper/plotraster.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
 #include "model/resources.h"
@@ -560,8 +560,7 @@ void TestPlot::keystrokesRedrawOnlyWhatChanged() {
             // (none when the last key left the curve as it was, as "c" does after "ab")...
             for (const QRect& r : qvp()->changedRegionGet())
                 changed += qint64(r.width()) * r.height();
-            QVERIFY2(changed < whole / 2,
-                     qPrintable(text + QLatin1String(": ") + QString::number(changed)));
+            QVERIFY2(changed < whole / 2, qPrintable(text + QLatin1String(": ") + QString::number(changed)));
         }
         // ...and the picture is exactly what a full pass draws.
         const QImage shown = pic.copy();
