@@ -164,8 +164,15 @@ template <typename Describe> void CQVP::paintNow(QPainter& g, Describe describe)
     const QPaintDevice* device = g.device();
     if (!device) return;
     const auto dpm = [](int dpi) { return qRound(dpi / 0.0254); };
+    // The description reaches as far as the device shows, in the painter's own coordinates (a
+    // strip of the canvas translated onto a small picture shows canvas rows far below its size).
+    bool invertible = false;
+    const QTransform toWorld = g.worldTransform().inverted(&invertible);
+    QRectF visible(0, 0, device->width(), device->height());
+    if (invertible) visible = toWorld.mapRect(visible);
+    const auto extent = [](double v) { return int(std::clamp(std::ceil(v), 0.0, double(1 << 24))); };
     CPlotScene scene;
-    scene.reset(QSize(device->width(), device->height()), dpm(device->logicalDpiX()),
+    scene.reset(QSize(extent(visible.right()), extent(visible.bottom())), dpm(device->logicalDpiX()),
                 dpm(device->logicalDpiY()));
     m_textDevice = device;
     describe(scene);

@@ -102,6 +102,7 @@ private slots:
     void manyDifferentNumbersStillDrawRight();
     void drawRealPoint_data();
     void drawRealPoint();
+    void labelOnAStripOfTheCanvas();
     void leftLabelEndsOffsetBeforePoint();
     void drawPointLabel_data();
     void drawPointLabel();
@@ -403,6 +404,27 @@ void TestCqvpNumbers::drawRealPoint() {
         x += fm.horizontalAdvance(pieces[k]);
     }
     QCOMPARE(img, reference(expected));
+}
+
+// Drawn through a painter that shows a strip of the canvas on a small picture, as the trace's
+// cursor is drawn, a label far below the small picture's own height comes out as on the canvas.
+void TestCqvpNumbers::labelOnAStripOfTheCanvas() {
+    auto qvp = paper();
+    const CQVRealPoint point(qvp->mapWndXToUniX(100), qvp->mapWndYToUniY(250));
+    QImage whole = blank();
+    {
+        QPainter g(&whole);
+        qvp->drawRealPoint(g, point, true, true, 4);
+    }
+    const QRect band(0, 220, whole.width(), 40);
+    QImage strip = blank().copy(QRect(QPoint(0, 0), band.size()));
+    {
+        QPainter g(&strip);
+        g.translate(0, -band.top());
+        qvp->drawRealPoint(g, point, true, true, 4);
+    }
+    QVERIFY(whole.copy(band) != blank().copy(band));
+    QCOMPARE(strip, whole.copy(band));
 }
 
 // Whatever its length, a label to the left ends the same distance before the point: its last
