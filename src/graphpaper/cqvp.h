@@ -250,14 +250,11 @@ private:
         bool laidOut = false;
     };
     struct CachedFont {
-        CQVFont key;
-        QFont font;
-        int dpiX = 0;
-        int dpiY = 0;
-        qint32 ascent = 0;
+        // The description, the font resolved for the device, its resolution and ascent, as the
+        // plot's description takes them.
+        CPlotScene::Font face;
         qint32 height = 0;
         QHash<QString, CachedText> texts;
-        CPlotScene::Font scene;
         bool valid = false;
     };
     // The cached font for a description on the picture (or on m_textDevice while a label is

@@ -260,7 +260,7 @@ void CQVP::tickRepeatsCalc() {
     m_draw_nVerticalTickRepeat = memo.repeat;
     m_draw_nDigits[0] = memo.digitsUsed;
     // Every y number is one line of text high: the same for every index.
-    const double high = m_draw_nBottomGridLineInd <= m_draw_nTopGridLineInd ? font->ascent + kNumberGap : 0;
+    const double high = m_draw_nBottomGridLineInd <= m_draw_nTopGridLineInd ? font->face.ascent + kNumberGap : 0;
     m_draw_nHorizontalTickRepeat = tickRepeatCalc(high, m_fUniPixelSize, step);
     m_draw_nDigits[1] = digitsDistinctCalc(m_draw_nBottomGridLineInd, m_draw_nTopGridLineInd,
                                            m_draw_nHorizontalTickRepeat, step, m_nAxesValuesDigits);
@@ -448,7 +448,7 @@ CQVP::CachedFont* CQVP::fontGet(const CQVFont& font) {
     CachedFont& entry = &font == &m_qvFontAxesLabels ? m_draw_fontLabels : m_draw_fontValues;
     const QPaintDevice& device = m_textDevice ? *m_textDevice : m_plot.image;
     const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
-    if (!entry.valid || !(entry.key == font) || entry.dpiX != dpiX || entry.dpiY != dpiY) {
+    if (!entry.valid || !(entry.face.key == font) || entry.face.dpiX != dpiX || entry.face.dpiY != dpiY) {
         QFont f(font.m_strFont);
         f.setBold(font.boldGet());
         f.setItalic(font.m_bItalic);
@@ -456,15 +456,11 @@ CQVP::CachedFont* CQVP::fontGet(const CQVFont& font) {
         f.setPointSize(std::clamp(font.m_nSize, 1, 1000));
         f.setUnderline(font.m_bUnderline);
         // Resolved for the device drawn on, so that measured widths match the glyphs drawn.
-        entry.font = QFont(f, &device);
-        const QFontMetrics fm(entry.font);
-        entry.key = font;
-        entry.dpiX = dpiX;
-        entry.dpiY = dpiY;
-        entry.ascent = fm.ascent();
+        const QFont resolved(f, &device);
+        const QFontMetrics fm(resolved);
+        entry.face = CPlotScene::Font{font, resolved, dpiX, dpiY, fm.ascent()};
         entry.height = fm.height();
         entry.texts.clear();
-        entry.scene = CPlotScene::Font{font, entry.font, dpiX, dpiY, entry.ascent};
         entry.valid = true;
     }
     return &entry;
@@ -477,7 +473,7 @@ CQVP::CachedText& CQVP::textGet(CachedFont& font, const QString& text) {
     constexpr qsizetype kMaxTexts = 4096;
     if (font.texts.size() >= kMaxTexts) font.texts.clear();
     CachedText& t = font.texts[text];
-    t.width = QFontMetrics(font.font).horizontalAdvance(text);
+    t.width = QFontMetrics(font.face.font).horizontalAdvance(text);
     return t;
 }
 
@@ -491,14 +487,14 @@ void CQVP::textDraw(CPlotScene& scene, CachedFont& font, double x, double baseli
     textLayOut(font, t, text);
     const qint64 left = pixelTrunc(x), base = pixelTrunc(baseline);
     // The ink from the text's origin, its left end on the baseline.
-    scene.text(font.scene, text, QPoint(int(left), int(base)), t.ink.translated(0, -font.ascent));
+    scene.text(font.face, text, QPoint(int(left), int(base)), t.ink.translated(0, -font.face.ascent));
 }
 
 void CQVP::textLayOut(const CachedFont& font, CachedText& t, const QString& text) {
     if (!t.laidOut) {
         // The ink's bounds from the baseline, moved to the top-left corner, and a pixel of
         // antialiasing round them.
-        t.ink = QFontMetrics(font.font).boundingRect(text).translated(0, font.ascent).adjusted(-1, -1, 1, 1);
+        t.ink = QFontMetrics(font.face.font).boundingRect(text).translated(0, font.face.ascent).adjusted(-1, -1, 1, 1);
         t.laidOut = true;
     }
 }

@@ -107,7 +107,7 @@ CQVP::NumberPlace CQVP::numberPlaceCalc(CachedFont& font, const NumberText& numb
                                         const CQVRealPoint& anchor, Axis axis) {
     const qint32 textW = textWidth(font, number.text);
     const double w = textW + textWidth(font, number.raised);
-    const double ascent = font.ascent;
+    const double ascent = font.face.ascent;
     // Under the horizontal axis the number is centred on the anchor and hangs below it; left of
     // the vertical axis it ends at the anchor and is centred on it vertically.
     const bool under = axis == Axis::Horizontal;
