@@ -27,6 +27,14 @@ QHash<QString, QAccessible::Role>& roles() {
     return table;
 }
 
+// The characters [start, end) of a text as a screen reader asks for them: the range cut to the
+// text, an end below 0 meaning its end.
+QString textSlice(const QString& all, int start, int end) {
+    start = qBound(0, start, int(all.size()));
+    end = end < 0 ? int(all.size()) : qBound(start, end, int(all.size()));
+    return all.mid(start, end - start);
+}
+
 class CAccessibleWidget : public QAccessibleWidget {
 public:
     CAccessibleWidget(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
@@ -94,12 +102,7 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override {
-        const QString all = shown();
-        start = qBound(0, start, int(all.size()));
-        end = end < 0 ? int(all.size()) : qBound(start, end, int(all.size()));
-        return all.mid(start, end - start);
-    }
+    QString text(int start, int end) const override { return textSlice(shown(), start, end); }
     int characterCount() const override { return int(shown().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
@@ -142,12 +145,7 @@ public:
         if (r) r->accessibleCaretSet(qBound(0, position, int(all().size())));
     }
     QString text(QAccessible::Text t) const override { return CAccessibleWidget::text(t); }
-    QString text(int start, int end) const override {
-        const QString text = all();
-        start = qBound(0, start, int(text.size()));
-        end = end < 0 ? int(text.size()) : qBound(start, end, int(text.size()));
-        return text.mid(start, end - start);
-    }
+    QString text(int start, int end) const override { return textSlice(all(), start, end); }
     int characterCount() const override { return int(all().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
