@@ -1,12 +1,14 @@
 // The main window's costs a user meets: opening it (every control, the catalogue, every
 // concept's init, the first concept shown) and one keystroke in an entered field with the graph
-// shown (solve, numeric equation, full re-render of the plot, copy to the canvas).
+// shown (solve, numeric equation, full re-render of the plot, copy to the canvas), and reading one
+// field's text with and without a unit.
 //
 //   bench_mainwindow --benchmark_filter=...    (runs headless)
 
 #include "app/app.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
+#include "model/measurement.h"
 #include "ui/main/wndgraph.h"
 
 #include <QLineEdit>
@@ -42,6 +44,18 @@ void BM_KeystrokeWithGraph(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeystrokeWithGraph)->Args({710, 530})->Args({1920, 1200})->Unit(benchmark::kMillisecond);
+
+// Reading a value field: a bare number, and a number with a unit (after the first reading, which
+// loads the units database once).
+void BM_FieldRead(benchmark::State& state) {
+    const QString text = state.range(0) ? QStringLiteral("36 km/h") : QStringLiteral("36");
+    const QString unit = QStringLiteral("m/s");
+    benchmark::DoNotOptimize(measurementRead(text, unit));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(measurementRead(text, unit));
+    state.SetLabel(state.range(0) ? "36 km/h" : "36");
+}
+BENCHMARK(BM_FieldRead)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "properties.h"
 
 #include "graphpaper/qvutils.h"
+#include "model/measurement.h"
 #include "platform/strval.h"
 #include "ui/dialogs/wndupdates.h"
 #include "ui/main/pagesetup.h"
@@ -100,6 +101,28 @@ QString strValCheck(const QByteArray& data) {
     return QString();
 }
 
+// A field's text with a unit: the first byte picks the field (one unit of each quantity the
+// catalogue's fields measure), the rest is what was typed. Whatever it says, the value read is a
+// number; a bare number reads as Val reads it; a value the field can take is finite wherever the
+// number typed is not near the end of a double's range; a unit it cannot take comes with a reason.
+QString measurementCheck(const QByteArray& data) {
+    static const char* const units[] = {"m", "s", "kg",  "m/s",    "m/s²", "N",
+                                        "J", "W", "rad", "kg•m/s", "N•s",  "N•m²/kg²"};
+    if (data.isEmpty()) return QString();
+    const QString fieldUnit = QString::fromUtf8(units[quint8(data[0]) % std::size(units)]);
+    const QString text = QString::fromUtf8(data.mid(1));
+    const CMeasurement m = measurementRead(text, fieldUnit);
+    if (std::isnan(m.value)) return QStringLiteral("\"%1\" in %2 reads as nan").arg(show(text), fieldUnit);
+    if (m.reading == CReading::Number && m.value != kw::Val(text))
+        return QStringLiteral("the bare \"%1\" reads as %2, not as Val reads it")
+            .arg(show(text), kw::Str(m.value));
+    if (m.reading == CReading::Converted && std::fabs(m.number) < 1e250 && !std::isfinite(m.value))
+        return QStringLiteral("\"%1\" in %2 converts to %3").arg(show(text), fieldUnit, kw::Str(m.value));
+    if (!m.usable() && measurementNoteGet(m, fieldUnit).isEmpty())
+        return QStringLiteral("\"%1\" in %2 is refused without a reason").arg(show(text), fieldUnit);
+    return QString();
+}
+
 QString versionCheck(const QByteArray& data) {
     const QString text = QString::fromUtf8(data);
     qint32 v[5] = {};
@@ -147,12 +170,15 @@ QString pageSetupCheck(const QByteArray& data) {
 }
 
 std::span<const Target> targetsGet() {
+    // clang-format off
     static const Target targets[] = {
         {"strval", strValCheck},
         {"version", versionCheck},
         {"versionfile", versionFileCheck},
         {"pagesetup", pageSetupCheck},
+        {"measurement", measurementCheck},
     };
+    // clang-format on
     return targets;
 }
 

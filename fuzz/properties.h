@@ -6,7 +6,8 @@
 #include <span>
 
 // What must hold for any input of the parsers that read outside text: the number fields (Val and
-// Str), the version text and the version file of the update check, and the page setup string.
+// Str), the version text and the version file of the update check, the page setup string, and a value
+// field's text with its unit.
 // Each check takes the raw input and returns what went wrong, empty when all holds. The libFuzzer
 // targets and the normal test suite's corpus check run the same checks.
 namespace kwfuzz {
@@ -15,6 +16,7 @@ QString strValCheck(const QByteArray& data);
 QString versionCheck(const QByteArray& data);
 QString versionFileCheck(const QByteArray& data);
 QString pageSetupCheck(const QByteArray& data);
+QString measurementCheck(const QByteArray& data);
 
 struct Target {
     const char* name; // also the folder of its seed corpus and the fuzzer's name, fuzz_<name>

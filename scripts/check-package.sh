@@ -62,7 +62,7 @@ for f in "${expected[@]}"; do grep -q " \./usr/$f$" "$work/contents" || fail "no
 if awk '{print $2}' "$work/contents" | grep -qv '^root/root$'; then fail "files not owned by root"; fi
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6network6 libqt6printsupport6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6network6 libqt6printsupport6 libudunits2-0; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "no dependency on $lib"
 done
 lintian --fail-on error --tag-display-limit 0 "$deb"

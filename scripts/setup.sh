@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libgl-dev fonts-liberation fonts-dejavu-core
+  libgl-dev libudunits2-dev fonts-liberation fonts-dejavu-core
   libbenchmark-dev xvfb xauth python3-xlib
   desktop-file-utils appstream x11-utils dpkg-dev file lintian
   at-spi2-core python3-pyatspi dbus-x11 imagemagick locales

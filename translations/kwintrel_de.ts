@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>CResultUnits</name>
+    <message>
+        <source>Result Unit</source>
+        <translation>Einheit des Ergebnisses</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>black</source>
@@ -1093,6 +1100,10 @@ Leistung wird in Watt (W) gemessen und ist ein Skalar: Sie hat keine Richtung.
         <source>Work and Energy</source>
         <translation>Arbeit und Energie</translation>
     </message>
+    <message>
+        <source>wrong unit</source>
+        <translation>falsche Einheit</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -1134,6 +1145,143 @@ Leistung wird in Watt (W) gemessen und ist ein Skalar: Sie hat keine Richtung.
     <message>
         <source>Select Axes Color</source>
         <translation>Achsenfarbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>a length</source>
+        <comment>what a unit measures</comment>
+        <translation>eine Länge</translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <comment>what a field takes</comment>
+        <translation>eine Länge</translation>
+    </message>
+    <message>
+        <source>a time</source>
+        <comment>what a unit measures</comment>
+        <translation>eine Zeit</translation>
+    </message>
+    <message>
+        <source>a time</source>
+        <comment>what a field takes</comment>
+        <translation>eine Zeit</translation>
+    </message>
+    <message>
+        <source>a mass</source>
+        <comment>what a unit measures</comment>
+        <translation>eine Masse</translation>
+    </message>
+    <message>
+        <source>a mass</source>
+        <comment>what a field takes</comment>
+        <translation>eine Masse</translation>
+    </message>
+    <message>
+        <source>a speed</source>
+        <comment>what a unit measures</comment>
+        <translation>eine Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>a speed</source>
+        <comment>what a field takes</comment>
+        <translation>eine Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>an acceleration</source>
+        <comment>what a unit measures</comment>
+        <translation>eine Beschleunigung</translation>
+    </message>
+    <message>
+        <source>an acceleration</source>
+        <comment>what a field takes</comment>
+        <translation>eine Beschleunigung</translation>
+    </message>
+    <message>
+        <source>a force</source>
+        <comment>what a unit measures</comment>
+        <translation>eine Kraft</translation>
+    </message>
+    <message>
+        <source>a force</source>
+        <comment>what a field takes</comment>
+        <translation>eine Kraft</translation>
+    </message>
+    <message>
+        <source>an energy</source>
+        <comment>what a unit measures</comment>
+        <translation>eine Energie</translation>
+    </message>
+    <message>
+        <source>an energy</source>
+        <comment>what a field takes</comment>
+        <translation>eine Energie</translation>
+    </message>
+    <message>
+        <source>a power</source>
+        <comment>what a unit measures</comment>
+        <translation>eine Leistung</translation>
+    </message>
+    <message>
+        <source>a power</source>
+        <comment>what a field takes</comment>
+        <translation>eine Leistung</translation>
+    </message>
+    <message>
+        <source>an angle</source>
+        <comment>what a unit measures</comment>
+        <translation>ein Winkel</translation>
+    </message>
+    <message>
+        <source>an angle</source>
+        <comment>what a field takes</comment>
+        <translation>ein Winkel</translation>
+    </message>
+    <message>
+        <source>a momentum</source>
+        <comment>what a unit measures</comment>
+        <translation>ein Impuls</translation>
+    </message>
+    <message>
+        <source>a momentum</source>
+        <comment>what a field takes</comment>
+        <translation>ein Impuls</translation>
+    </message>
+    <message>
+        <source>an impulse</source>
+        <comment>what a unit measures</comment>
+        <translation>ein Kraftstoß</translation>
+    </message>
+    <message>
+        <source>an impulse</source>
+        <comment>what a field takes</comment>
+        <translation>ein Kraftstoß</translation>
+    </message>
+    <message>
+        <source>this field takes %1 in %2</source>
+        <translation>in dieses Feld gehört %1 in %2</translation>
+    </message>
+    <message>
+        <source>this field takes %1</source>
+        <translation>in dieses Feld gehört ein Wert in %1</translation>
+    </message>
+    <message>
+        <source>= %1 %2</source>
+        <translation>= %1 %2</translation>
+    </message>
+    <message>
+        <source>Unknown unit “%1”; %2</source>
+        <translation>Unbekannte Einheit „%1“; %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2; %3</source>
+        <translation>%1 ist %2; %3</translation>
+    </message>
+    <message>
+        <source>%1 does not convert to %2; %3</source>
+        <translation>%1 lässt sich nicht in %2 umrechnen; %3</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>CResultUnits</name>
+    <message>
+        <source>Result Unit</source>
+        <translation>Unidad del resultado</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>black</source>
@@ -1093,6 +1100,10 @@ La potencia se mide en vatios (W) y es un escalar: no tiene dirección.
         <source>Work and Energy</source>
         <translation>Trabajo y energía</translation>
     </message>
+    <message>
+        <source>wrong unit</source>
+        <translation>unidad errónea</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -1134,6 +1145,143 @@ La potencia se mide en vatios (W) y es un escalar: no tiene dirección.
     <message>
         <source>Select Axes Color</source>
         <translation>Seleccionar el color de los ejes</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>a length</source>
+        <comment>what a unit measures</comment>
+        <translation>una longitud</translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <comment>what a field takes</comment>
+        <translation>una longitud</translation>
+    </message>
+    <message>
+        <source>a time</source>
+        <comment>what a unit measures</comment>
+        <translation>un tiempo</translation>
+    </message>
+    <message>
+        <source>a time</source>
+        <comment>what a field takes</comment>
+        <translation>un tiempo</translation>
+    </message>
+    <message>
+        <source>a mass</source>
+        <comment>what a unit measures</comment>
+        <translation>una masa</translation>
+    </message>
+    <message>
+        <source>a mass</source>
+        <comment>what a field takes</comment>
+        <translation>una masa</translation>
+    </message>
+    <message>
+        <source>a speed</source>
+        <comment>what a unit measures</comment>
+        <translation>una velocidad</translation>
+    </message>
+    <message>
+        <source>a speed</source>
+        <comment>what a field takes</comment>
+        <translation>una velocidad</translation>
+    </message>
+    <message>
+        <source>an acceleration</source>
+        <comment>what a unit measures</comment>
+        <translation>una aceleración</translation>
+    </message>
+    <message>
+        <source>an acceleration</source>
+        <comment>what a field takes</comment>
+        <translation>una aceleración</translation>
+    </message>
+    <message>
+        <source>a force</source>
+        <comment>what a unit measures</comment>
+        <translation>una fuerza</translation>
+    </message>
+    <message>
+        <source>a force</source>
+        <comment>what a field takes</comment>
+        <translation>una fuerza</translation>
+    </message>
+    <message>
+        <source>an energy</source>
+        <comment>what a unit measures</comment>
+        <translation>una energía</translation>
+    </message>
+    <message>
+        <source>an energy</source>
+        <comment>what a field takes</comment>
+        <translation>una energía</translation>
+    </message>
+    <message>
+        <source>a power</source>
+        <comment>what a unit measures</comment>
+        <translation>una potencia</translation>
+    </message>
+    <message>
+        <source>a power</source>
+        <comment>what a field takes</comment>
+        <translation>una potencia</translation>
+    </message>
+    <message>
+        <source>an angle</source>
+        <comment>what a unit measures</comment>
+        <translation>un ángulo</translation>
+    </message>
+    <message>
+        <source>an angle</source>
+        <comment>what a field takes</comment>
+        <translation>un ángulo</translation>
+    </message>
+    <message>
+        <source>a momentum</source>
+        <comment>what a unit measures</comment>
+        <translation>una cantidad de movimiento</translation>
+    </message>
+    <message>
+        <source>a momentum</source>
+        <comment>what a field takes</comment>
+        <translation>una cantidad de movimiento</translation>
+    </message>
+    <message>
+        <source>an impulse</source>
+        <comment>what a unit measures</comment>
+        <translation>un impulso</translation>
+    </message>
+    <message>
+        <source>an impulse</source>
+        <comment>what a field takes</comment>
+        <translation>un impulso</translation>
+    </message>
+    <message>
+        <source>this field takes %1 in %2</source>
+        <translation>este campo admite %1 en %2</translation>
+    </message>
+    <message>
+        <source>this field takes %1</source>
+        <translation>este campo admite un valor en %1</translation>
+    </message>
+    <message>
+        <source>= %1 %2</source>
+        <translation>= %1 %2</translation>
+    </message>
+    <message>
+        <source>Unknown unit “%1”; %2</source>
+        <translation>Unidad desconocida «%1»; %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2; %3</source>
+        <translation>%1 es %2; %3</translation>
+    </message>
+    <message>
+        <source>%1 does not convert to %2; %3</source>
+        <translation>%1 no se puede convertir a %2; %3</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,12 @@
 #include "model/cequation.h"
 
+#include "model/measurement.h"
+
 #include "graphpaper/cqvp.h"
 #include "model/ccurvetable.h"
 #include "model/cvariable.h"
 #include "model/iconceptwindow.h"
+#include "model/measurement.h"
 #include "model/resources.h"
 #include "platform/looks.h"
 #include "platform/strval.h"
@@ -146,9 +149,13 @@ void CEquation::init() {
 }
 
 void CEquation::calcPreflight(qint32 index, double x) {
+    const qint32 calculated = calcIdxGet();
+    m_bUnitWrong = false;
     for (size_t i = 0; i < m_variable.size(); ++i) {
-        const QLineEdit* edit = m_variable[i]->m_edit;
-        m_fVal[i] = qint32(i) == index ? x : (edit ? Val(edit->text()) : 0.0);
+        const CVariable& v = *m_variable[i];
+        const CMeasurement m = v.measurementGet();
+        m_fVal[i] = qint32(i) == index ? x : m.value;
+        if (qint32(i) != calculated && !m.usable()) m_bUnitWrong = true;
     }
 }
 
@@ -211,7 +218,9 @@ void CEquation::calcNumeric(qint32 calculated, const CBranch& b) {
     QString text1;
     QString text2;
     m_nSolved = 0;
-    if (const std::optional<CError> err = errorFind(b)) {
+    if (m_bUnitWrong) {
+        text1 = text2 = errorWordGet(CError::WrongUnit);
+    } else if (const std::optional<CError> err = errorFind(b)) {
         text1 = text2 = errorWordGet(*err);
     } else if (b.def.calcRoots) {
         m_fSolved = {b.def.calcRoots(true, m_fVal), b.def.calcRoots(false, m_fVal)};
@@ -225,11 +234,16 @@ void CEquation::calcNumeric(qint32 calculated, const CBranch& b) {
         m_nNumSolutions = m_nSolved = 1;
     }
     if (unitOnSuccess && m_nNumSolutions > 0) m_strUnits = unit;
-    numEquBuild(b, calculated, text1, text2, unitOnSuccess ? m_strUnits : unit);
+    // A unit the field cannot take leaves no result to have a unit.
+    numEquBuild(b, calculated, text1, text2, m_bUnitWrong ? QString() : unitOnSuccess ? m_strUnits : unit);
+    // The field shows the result in the unit the student chose for it; the numeric equation
+    // stays in the fields' units, so that it holds.
+    const CVariable& v = *m_variable[calculated];
+    const QString shown = m_nSolved > 0 ? Str(unitConvert(m_fSolved[0], unit, v.resultUnitGet())) : text1;
     // Last, because writing the field makes the window solve again, reusing m_fVal and the
     // results; a text that did not change raises no notification, so that pass ends here.
-    QLineEdit* edit = m_variable[calculated]->m_edit;
-    if (edit && edit->text() != text1) edit->setText(text1);
+    QLineEdit* edit = v.m_edit;
+    if (edit && edit->text() != shown) edit->setText(shown);
 }
 
 void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
@@ -238,7 +252,8 @@ void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
     // A column without a sample (a skipped divisor, a value under the root below 0, a result
     // that is not a number) breaks the curve: only neighbouring columns are joined.
     CTrace first, second;
-    for (qint32 i = 0; m_scene && qvp && i <= m_nWidth; ++i) {
+    // No curve is built on a value whose unit the field cannot take.
+    for (qint32 i = 0; !m_bUnitWrong && m_scene && qvp && i <= m_nWidth; ++i) {
         m_fX = qvp->mapWndXToUniX(i);
         const double x = m_fX;
         if (const std::optional<double> y = sampleCalc(b, c, x, true))
@@ -275,7 +290,7 @@ qint32 CEquation::solutionsFind(const CBranch& b, qint32 c, CQVRealPoint& p1, CQ
     m_fVal = m_fEntered;
     const double x = m_fVal[c];
     p1 = p2 = CQVRealPoint(x, 0);
-    if (errorFind(b)) return 0;
+    if (m_bUnitWrong || errorFind(b)) return 0;
     const CQVRealPoint s1(x, valueCalc(b, -1, 0, true));
     const CQVRealPoint s2(x, b.def.calcRoots ? valueCalc(b, -1, 0, false) : 0.0);
     // A solution that is not a finite number cannot be placed on the paper.
@@ -423,6 +438,14 @@ QString CEquation::errorWordGet(CError error) {
         return QCoreApplication::translate("Concept", kErrSqrtOfNeg);
     case CError::NoAngle:
         return QCoreApplication::translate("Concept", kErrNoAngle);
+    case CError::WrongUnit:
+        return QCoreApplication::translate("Concept", kErrWrongUnit);
     }
     return QString();
+}
+
+bool CEquation::errorWordIs(const QString& text) {
+    for (CError e : {CError::DivByZero, CError::SqrtOfNeg, CError::NoAngle, CError::WrongUnit})
+        if (text == errorWordGet(e)) return true;
+    return false;
 }

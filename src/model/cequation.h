@@ -32,7 +32,8 @@ using CRootsFormula = double (*)(bool plus, const CValues& v);
 // An error condition on the entered values.
 using CCondition = bool (*)(const CValues& v);
 
-enum class CError { DivByZero, SqrtOfNeg, NoAngle };
+// WrongUnit: an entered field holds a unit it cannot take, so nothing may be built on its value.
+enum class CError { DivByZero, SqrtOfNeg, NoAngle, WrongUnit };
 
 struct CErrorTest {
     CError error;
@@ -125,7 +126,8 @@ public:
     void variableNew(CPicture picture, const QString& name, const QString& unit, qint32 horIdx, bool constant,
                      const QString& symbol = QString(), double constantValue = 0);
     void variablesInit(qint32 calculatedIdx);
-    // Fills m_fVal from the fields, with variable `index` replaced by x (-1: none replaced).
+    // Fills m_fVal from the fields, each read in its own unit, with variable `index` replaced by x
+    // (-1: none replaced); notes whether an entered field holds a unit it cannot take.
     void calcPreflight(qint32 index, double x);
 
     // numeric equation
@@ -144,6 +146,8 @@ public:
     // The runs of the numeric equation as last written into its field.
     const std::vector<CNumEquRun>& numEquRunsGet() const { return m_numEquRuns; }
     static QString errorWordGet(CError error);
+    // Whether a field's text is one of the error words, in the program's language.
+    static bool errorWordIs(const QString& text);
     // How many solves (numeric or for the plot) the program has run: the plot's canvas is checked
     // to evaluate no formula while it paints.
     static qint64 calcCountGet() { return s_nCalcs; }
@@ -229,4 +233,6 @@ private:
     // The fields as read once at the start of a solve; every evaluation of that solve starts
     // from them instead of parsing each field again for every pixel column.
     CValues m_fEntered{};
+    // An entered field holds a unit it cannot take: the solve shows the error word, the plot no curve.
+    bool m_bUnitWrong = false;
 };

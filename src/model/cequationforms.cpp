@@ -6,7 +6,9 @@
 
 #include "model/cequation.h"
 #include "model/cvariable.h"
+#include "model/measurement.h"
 #include "model/resources.h"
+#include "platform/strval.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -211,9 +213,7 @@ bool isNumberText(const QString& t) {
 }
 
 bool isErrorWord(const QString& t) {
-    for (CError e : {CError::DivByZero, CError::SqrtOfNeg, CError::NoAngle})
-        if (t == CEquation::errorWordGet(e)) return true;
-    return false;
+    return CEquation::errorWordIs(t);
 }
 
 // A value run: a number, an error word, or a symbol such as the "FAB" and "-FBA" of the fixed
@@ -620,6 +620,74 @@ QString mathDocument(const std::vector<CEquationForms>& lines) {
     return mathElement(QStringLiteral("<mtable columnalign=\"left\">") + rows + QStringLiteral("</mtable>"));
 }
 
+// --- values typed in another unit --------------------------------------------------------------
+
+// A catalogue symbol as the equation pictures write it: "vi" is v with the subscript i, "m1" m
+// with 1, "theta" the Greek letter, "KE" one italic name.
+QString symbolTex(const QString& symbol) {
+    if (symbol == u"theta") return QStringLiteral("\\theta");
+    static const QRegularExpression parts(QStringLiteral("^(KE|PE|[A-Za-z])(i|f|net|[0-9])?$"));
+    const QRegularExpressionMatch m = parts.match(symbol);
+    if (!m.hasMatch()) return QStringLiteral("\\mathit{%1}").arg(symbol);
+    const QString base =
+        m.captured(1).size() > 1 ? QStringLiteral("\\mathit{%1}").arg(m.captured(1)) : m.captured(1);
+    const QString sub = m.captured(2);
+    if (sub.isEmpty()) return base;
+    return base +
+           (sub[0].isDigit() ? QStringLiteral("_%1").arg(sub) : QStringLiteral("_\\mathrm{%1}").arg(sub));
+}
+
+// A unit as typed, written with the signs the copies use for powers and products.
+QString unitShown(QString unit) {
+    unit.replace(QStringLiteral("^2"), QStringLiteral("²"))
+        .replace(QStringLiteral("^3"), QStringLiteral("³"));
+    return unit.replace(u'*', u'·');
+}
+
+// "v = 36 km/h = 10 m/s": a value in one unit, and the same value in another.
+CEquationForms conversionFormsGet(const QString& symbol, double from, const QString& fromUnit, double to,
+                                  const QString& toUnit) {
+    Node line;
+    TexReader(symbolTex(symbol)).read(line);
+    if (line.kind != Kind::Row) line = wrap(Kind::Row, {line});
+    const QString a = kw::Str(from);
+    const QString b = kw::Str(to);
+    for (Node n : {leaf(Kind::Op, QStringLiteral("=")), leaf(Kind::Number, a), leaf(Kind::Unit, fromUnit),
+                   leaf(Kind::Op, QStringLiteral("=")), leaf(Kind::Number, b), leaf(Kind::Unit, toUnit)})
+        line.kids.push_back(std::move(n));
+    return formsOf(line, QStringLiteral("%1 = %2 %3 = %4 %5").arg(symbol, a, fromUnit, b, toUnit));
+}
+
+// The entered values typed in a unit other than their field's, and what they read as.
+std::vector<CEquationForms> typedConversionsGet(const CEquation& equ) {
+    std::vector<CEquationForms> lines;
+    const qint32 calculated = equ.calcIdxGet();
+    for (qint32 i = 0; i < qint32(equ.m_variable.size()); ++i) {
+        const CVariable& v = *equ.m_variable[size_t(i)];
+        if (i == calculated || v.m_bIsConstant) continue;
+        const CMeasurement m = v.measurementGet();
+        if (m.reading != CReading::Converted || m.unit == v.unitGet()) continue;
+        lines.push_back(conversionFormsGet(v.m_strSymbol, m.number, unitShown(m.unit), m.value, v.unitGet()));
+    }
+    return lines;
+}
+
+// The result in the unit the student chose for it, when that is not its field's own.
+std::vector<CEquationForms> resultConversionGet(const CEquation& equ) {
+    const qint32 calculated = equ.calcIdxGet();
+    if (calculated < 0 || equ.m_nSolved < 1) return {};
+    const CVariable& v = *equ.m_variable[size_t(calculated)];
+    if (v.resultUnitGet() == v.unitGet()) return {};
+    std::vector<CEquationForms> lines;
+    for (qint32 r = 0; r < equ.m_nSolved; ++r) {
+        const double value = equ.m_fSolved[size_t(r)];
+        lines.push_back(conversionFormsGet(v.m_strSymbol, value, v.unitGet(),
+                                           unitConvert(value, v.unitGet(), v.resultUnitGet()),
+                                           v.resultUnitGet()));
+    }
+    return lines;
+}
+
 } // namespace
 
 bool equationFormsFromTex(const QString& tex, const QString& plain, CEquationForms& out) {
@@ -663,6 +731,11 @@ CSolutionForms solutionFormsGet(const CEquation& equ) {
     const bool same = lines.size() == 1 && numeric.size() == 1 &&
                       numeric.front().plain == lines.front().plain && !lines.front().latex.contains(u'=');
     if (!same) lines.insert(lines.end(), numeric.begin(), numeric.end());
+    // What the student typed in other units comes first, the result in the unit chosen for it last.
+    const std::vector<CEquationForms> typed = typedConversionsGet(equ);
+    lines.insert(lines.begin(), typed.begin(), typed.end());
+    const std::vector<CEquationForms> result = resultConversionGet(equ);
+    lines.insert(lines.end(), result.begin(), result.end());
 
     CSolutionForms out;
     QStringList latex;

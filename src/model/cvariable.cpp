@@ -1,6 +1,8 @@
 #include "model/cvariable.h"
 
+#include "model/cequation.h"
 #include "model/iconceptwindow.h"
+#include "model/measurement.h"
 #include "platform/looks.h"
 
 #include <QCoreApplication>
@@ -22,13 +24,6 @@ void boldSet(QWidget* w, bool bold) {
     QFont f = w->font();
     f.setBold(bold);
     w->setFont(f);
-}
-
-// The error words as the calculated field shows them, in the program's language.
-bool isErrorWord(const QString& text) {
-    for (const char* word : {kErrDivByZero, kErrNoAngle, kErrSqrtOfNeg})
-        if (text == QCoreApplication::translate("Concept", word)) return true;
-    return false;
 }
 
 void helpTagSet(QWidget* w, const QString& tag) {
@@ -69,6 +64,18 @@ QString CVariable::unitGet() const {
     return m_lbl ? m_lbl->text() : QString();
 }
 
+CMeasurement CVariable::measurementGet() const {
+    return m_edit ? measurementRead(m_edit->text(), unitGet()) : CMeasurement();
+}
+
+QString CVariable::resultUnitGet() const {
+    return m_strResultUnit.isEmpty() ? unitGet() : m_strResultUnit;
+}
+
+void CVariable::resultUnitSet(const QString& unit) {
+    m_strResultUnit = unit == unitGet() ? QString() : unit;
+}
+
 void CVariable::ctrlRowSelect(bool calculated) {
     if (!m_edit) return;
     if (calculated) {
@@ -84,7 +91,11 @@ void CVariable::ctrlRowSelect(bool calculated) {
         boldSet(w, false);
     kw::fieldLookSet(m_edit, kw::FieldLook::Entry);
     if (m_edit->isReadOnly()) m_edit->setReadOnly(false);
-    // An error word cannot be edited back into a number, so the entered field restarts at 0.
+    // An error word cannot be edited back into a number, so the entered field restarts at 0. A
+    // result shown in a chosen unit keeps that unit, so the entered value is the same one.
     const QString text = m_edit->text();
-    if (isErrorWord(text)) m_edit->setText(QStringLiteral("0"));
+    if (CEquation::errorWordIs(text))
+        m_edit->setText(QStringLiteral("0"));
+    else if (!m_strResultUnit.isEmpty() && measurementGet().reading == CReading::Number)
+        m_edit->setText(text + u' ' + m_strResultUnit);
 }

@@ -5,6 +5,8 @@
 
 #include <array>
 
+struct CMeasurement;
+
 class IConceptWindow;
 class QGroupBox;
 class QImage;
@@ -33,6 +35,12 @@ public:
 
     // The unit label's text, as used in the numeric equation.
     QString unitGet() const;
+    // The field's text as read in the field's unit (the one reader of a value field).
+    CMeasurement measurementGet() const;
+    // The unit the field shows its result in while the variable is calculated: the row's own
+    // unit until the student chooses another of its quantity. Kept for the run only.
+    QString resultUnitGet() const;
+    void resultUnitSet(const QString& unit);
     // The row's four controls: radio button, name label, value field, unit label.
     std::array<QWidget*, 4> ctrlsGet() const;
 
@@ -53,9 +61,13 @@ public:
     QString m_strSymbol;
     // A constant's value, written into its field by init.
     double m_fConstant = 0;
+
+private:
+    QString m_strResultUnit; // empty: the row's own unit
 };
 
 // The error words a formula can leave in the calculated field.
 inline constexpr const char* kErrDivByZero = QT_TRANSLATE_NOOP("Concept", "div by zero");
 inline constexpr const char* kErrSqrtOfNeg = QT_TRANSLATE_NOOP("Concept", "sqrt of neg");
 inline constexpr const char* kErrNoAngle = QT_TRANSLATE_NOOP("Concept", "no angle");
+inline constexpr const char* kErrWrongUnit = QT_TRANSLATE_NOOP("Concept", "wrong unit");

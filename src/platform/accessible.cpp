@@ -268,6 +268,16 @@ public:
             w->installEventFilter(this);
     }
 
+    bool insert(QWidget* after, QWidget* w) {
+        const qsizetype at = m_chain.indexOf(after);
+        if (at < 0) return false;
+        const qsizetype was = m_chain.indexOf(w);
+        if (was < 0) w->installEventFilter(this);
+        if (was >= 0) m_chain.removeAt(was);
+        m_chain.insert(m_chain.indexOf(after) + 1, w);
+        return true;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
@@ -401,6 +411,13 @@ CAccessibleQuiet::~CAccessibleQuiet() {
 void tabChainSet(const QList<QWidget*>& chain) {
     if (chain.size() < 2 || !chain.first()) return;
     new CTabChain(chain, chain.first());
+}
+
+void tabChainInsert(QWidget* after, QWidget* w) {
+    QWidget* parent = after && w ? after->parentWidget() : nullptr;
+    if (!parent) return;
+    for (QObject* o : parent->findChildren<QObject*>())
+        if (auto* chain = dynamic_cast<CTabChain*>(o); chain && chain->insert(after, w)) return;
 }
 
 QString colorSpokenName(QRgb clr) {

@@ -54,6 +54,10 @@ public:
 // included, which the toolkit otherwise passes over unless checked. Past either end the
 // toolkit's own order goes on. The chain stays in force while its widgets live.
 void tabChainSet(const QList<QWidget*>& chain);
+// Puts w into the chain that holds `after`, right behind it (taking it out of where it stood):
+// a control that moves from row to row keeps its place in the rows' order. Nothing happens when
+// no chain among after's siblings holds it.
+void tabChainInsert(QWidget* after, QWidget* w);
 
 // A colour as a person names it, for screen readers: "blue", "dark green", "light grey", "black".
 // Said before the code ("blue, #4080FF") so that the code is not all one hears.

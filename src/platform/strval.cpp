@@ -126,10 +126,15 @@ long long decimalExponentOf(const char* first, const char* last) {
 } // namespace
 
 double Val(const QString& text) {
+    return Val(text, nullptr);
+}
+
+double Val(const QString& text, qsizetype* end) {
     qsizetype start = 0;
     while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
         ++start;
     const qsizetype len = numberPrefixLength(text, start);
+    if (end) *end = len == 0 ? 0 : start + len;
     if (len == 0) return 0;
 
     QByteArray number = text.mid(start, len).toLatin1();

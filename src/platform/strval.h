@@ -33,6 +33,9 @@ QString Str(double value);
 // a comma, "1,5" and "1.5" both read as 1.5: a separator between digits is always the decimal
 // point, never grouping. Otherwise a comma ends the number ("1,5" is 1).
 double Val(const QString& text);
+// The same, and where the number ends: *end is the index just past it (its leading blanks
+// included), 0 when the text does not begin with a number.
+double Val(const QString& text, qsizetype* end);
 
 // A number as it is said rather than shown: rounded to digits significant digits, then written as
 // Str writes it ("0.1667" for 1/6 to four). Enough to follow a value by ear.

@@ -14,6 +14,7 @@
 #include "menudriver.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
+#include "model/measurement.h"
 #include "platform/strval.h"
 #include "testhttpserver.h"
 #include "ui/dialogs/wndabout.h"
@@ -163,6 +164,12 @@ void CRandomSession::note(const QString& what) {
 }
 
 QString CRandomSession::awkwardText() {
+    // A value with a unit: of the field's quantity or not, known or not, with or without a blank.
+    static const char* const units[] = {"km/h", "g",     "min", "°",      "kN", "kWh",
+                                        "mph",  "m/s^2", "N·s", "florbs", "%"};
+    if (chance(15))
+        return QString::number(pick(2000) - 1000) + (chance(50) ? QStringLiteral(" ") : QString()) +
+               QString::fromUtf8(units[pick(int(std::size(units)))]);
     switch (pick(7)) {
     case 0:
         return longNumber(10000);
@@ -532,16 +539,17 @@ void CRandomSession::tabAround() {
 QString CRandomSession::checkCalculated(CEquation& equ) {
     const qint32 idx = equ.calcIdxGet();
     if (idx < 0) return QStringLiteral("no calculated variable");
-    const QString text = equ.m_variable[idx]->m_edit->text();
-    const bool errorWord = text == CEquation::errorWordGet(CError::DivByZero) ||
-                           text == CEquation::errorWordGet(CError::SqrtOfNeg) ||
-                           text == CEquation::errorWordGet(CError::NoAngle);
+    const CVariable& v = *equ.m_variable[idx];
+    const QString text = v.m_edit->text();
+    const bool errorWord = CEquation::errorWordIs(text);
     if (errorWord != (equ.m_nSolved == 0))
         return QStringLiteral("the calculated field shows \"%1\" after a solve that wrote %2 values")
             .arg(text.left(40))
             .arg(equ.m_nSolved);
+    // The field shows the result in the unit chosen for it, the numeric equation in the field's.
+    const QString solvedText = errorWord ? text : kw::Str(equ.m_fSolved[0]);
     if (!errorWord) {
-        const double solved = equ.m_fSolved[0];
+        const double solved = unitConvert(equ.m_fSolved[0], v.unitGet(), v.resultUnitGet());
         const double back = kw::Val(text);
         if (text != kw::Str(solved))
             return QStringLiteral("the calculated field shows \"%1\", the solve gave %2")
@@ -556,10 +564,10 @@ QString CRandomSession::checkCalculated(CEquation& equ) {
     for (QTextBlock block = wnd()->editEquation->document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().foreground().color() == valueColour) {
-                if (it.fragment().text() != text)
+                if (it.fragment().text() != solvedText)
                     return QStringLiteral(
-                               "the numeric equation's result \"%1\" differs from the field's \"%2\"")
-                        .arg(it.fragment().text().left(40), text.left(40));
+                               "the numeric equation's result \"%1\" differs from the solve's \"%2\"")
+                        .arg(it.fragment().text().left(40), solvedText.left(40));
                 return QString();
             }
     return QStringLiteral("the numeric equation \"%1\" has no result")

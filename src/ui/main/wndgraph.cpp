@@ -10,6 +10,8 @@
 #include "platform/looks.h"
 #include "ui/dialogs/wndabout.h"
 #include "ui/main/ccanvas.h"
+#include "ui/main/cfieldnotes.h"
+#include "ui/main/cresultunits.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <optional>
@@ -83,6 +86,7 @@ void wndGraph::opening() {
     CQVPApp* app = CQVPApp::instance();
     if (app) setWindowTitle(app->mainWindowTitleGet());
     ctrlsCreate();
+    unitPartsCreate();
     wndMinSizesCalc();
     graphCtrlsVisibleUpdate(false);
     m_bGraphVisible = false;
@@ -118,6 +122,18 @@ void wndGraph::opening() {
     }
     m_bOpened = true;
     show();
+}
+
+// What the rows say of units: a note beside each field typed with one, and the result's unit choice.
+void wndGraph::unitPartsCreate() {
+    m_fieldNotes = new CFieldNotes(contentGet());
+    for (const auto& topic : m_topic)
+        for (const auto& equ : topic->m_equation)
+            m_fieldNotes->conceptAdopt(*equ);
+    m_resultUnits = new CResultUnits(this, [this](CEquation& equ) {
+        equationCalc(equ);
+        if (m_timerResultSpoken) m_timerResultSpoken->start();
+    });
 }
 
 // Every concept's init, in catalogue order. The rows' handlers always work on the concept shown,

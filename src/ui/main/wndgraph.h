@@ -16,6 +16,8 @@ struct AudioSound;
 } // namespace kw
 
 class CCanvas;
+class CFieldNotes;
+class CResultUnits;
 class CEquation;
 struct CCurveTable;
 class QMessageBox;
@@ -274,6 +276,7 @@ protected:
 private:
     void opening();
     void conceptsInit();
+    void unitPartsCreate();
     template <class W> W* ctrlNew(W* w, const QString& name, bool visible = true);
     void rowSelect(CEquation& equ);
     void equationCalc(CEquation& equ);
@@ -293,6 +296,9 @@ private:
     void plotSpokenSchedule();
     void plotSpeak();
     QTimer* m_timerResultSpoken = nullptr;
+    // The rows' unit notes and the result's unit choice.
+    CFieldNotes* m_fieldNotes = nullptr;
+    CResultUnits* m_resultUnits = nullptr;
     QTimer* m_timerPlotSpoken = nullptr;
     QString m_strPlotRangesSpoken;
     bool m_bPlotSpeakDue = false;

@@ -8,6 +8,7 @@
 #include "platform/accessible.h"
 #include "platform/strval.h"
 #include "ui/main/ccanvas.h"
+#include "ui/main/cfieldnotes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -107,7 +108,11 @@ void wndGraph::accessibleEventsConnect() {
     m_timerResultSpoken->setInterval(kResultSpokenDelayMs);
     connect(m_timerResultSpoken, &QTimer::timeout, this, [this] {
         QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->window() == this) kw::accessibleAnnounce(this, resultSpokenGet());
+        if (!focus || focus->window() != this) return;
+        // What the typed unit converts to, or why it cannot be taken, comes before the result.
+        const QString note = m_fieldNotes ? m_fieldNotes->noteSpokenGet(focus) : QString();
+        kw::accessibleAnnounce(this, note.isEmpty() ? resultSpokenGet()
+                                                    : note + QStringLiteral(". ") + resultSpokenGet());
     });
     // Only the user's own typing: fields the program fills (the result itself, a concept's
     // defaults) say nothing.
@@ -141,7 +146,7 @@ QString wndGraph::resultSpokenGet() const {
     static const QRegularExpression numberStart(QStringLiteral("^[-+]?[.,]?[0-9]"));
     const bool number = numberStart.match(value).hasMatch();
     if (number) value = valueSpoken(kw::Val(value));
-    const QString unit = number ? v.unitGet().trimmed() : QString();
+    const QString unit = number ? v.resultUnitGet().trimmed() : QString();
     return name + QLatin1Char(' ') + value + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
 }
 

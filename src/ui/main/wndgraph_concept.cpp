@@ -4,6 +4,8 @@
 #include "model/ctopic.h"
 #include "model/cvariable.h"
 #include "ui/main/ccanvas.h"
+#include "ui/main/cfieldnotes.h"
+#include "ui/main/cresultunits.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -119,6 +121,8 @@ void wndGraph::rowSelect(CEquation& equ) {
         graphAxesLabelVerticalUpdate(strRBToPM(calculated->m_lblName->text()), true);
     }
     equationCalc(equ);
+    if (m_resultUnits) m_resultUnits->conceptUpdate(equ);
+    if (m_fieldNotes) m_fieldNotes->conceptUpdate(equ);
 }
 
 void wndGraph::editVariableTemplate_TextChange() {

@@ -1,0 +1,127 @@
+#include "ui/main/cfieldnotes.h"
+
+#include "model/cequation.h"
+#include "model/cvariable.h"
+#include "model/measurement.h"
+#include "platform/looks.h"
+#include "platform/strval.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+// The look of a unit the field cannot take: its unit label's text in a red that reads on the field.
+QString wrongUnitMarkup(const QString& unit, const QColor& base) {
+    const QColor red = kw::contrastEnsured(QColor(0xC0, 0x00, 0x00), base);
+    return QStringLiteral("<b style=\"color:%1\">%2</b>").arg(red.name(), unit.toHtmlEscaped());
+}
+
+bool rowCalculated(const CVariable& v) {
+    return !v.m_rb || v.m_rb->isChecked() || v.m_bIsConstant;
+}
+
+} // namespace
+
+CFieldNotes::CFieldNotes(QWidget* window) : QObject(window), m_window(window) {
+    connect(qApp, &QApplication::focusChanged, this, &CFieldNotes::messageUpdate);
+}
+
+void CFieldNotes::conceptAdopt(CEquation& equ) {
+    for (const auto& v : equ.m_variable) {
+        if (!v->m_edit || v->m_bIsConstant) continue;
+        m_rows.insert(v->m_edit, Row{v.get(), nullptr});
+        connect(v->m_edit, &QLineEdit::textChanged, this, [this, edit = v->m_edit] {
+            if (Row* row = rowOf(edit)) rowUpdate(*row);
+            messageUpdate();
+        });
+    }
+}
+
+void CFieldNotes::conceptUpdate(const CEquation& equ) {
+    for (const auto& v : equ.m_variable)
+        if (Row* row = rowOf(v->m_edit)) rowUpdate(*row);
+    messageUpdate();
+}
+
+CFieldNotes::Row* CFieldNotes::rowOf(const QWidget* field) {
+    auto it = m_rows.find(field);
+    return it == m_rows.end() ? nullptr : &*it;
+}
+
+const CFieldNotes::Row* CFieldNotes::rowOf(const QWidget* field) const {
+    auto it = m_rows.constFind(field);
+    return it == m_rows.constEnd() ? nullptr : &*it;
+}
+
+void CFieldNotes::rowUpdate(Row& row) {
+    const CVariable& v = *row.variable;
+    const CMeasurement m = rowCalculated(v) ? CMeasurement() : v.measurementGet();
+    if (m.reading == CReading::Number || !v.m_lbl) {
+        if (row.note) row.note->hide();
+        return;
+    }
+    if (!row.note) {
+        row.note = new QLabel(v.m_lbl->parentWidget());
+        row.note->setObjectName(QStringLiteral("lblFieldNote"));
+        // The field's own colours: its background and text, kept in step with the palette.
+        row.note->setAutoFillBackground(true);
+        row.note->setBackgroundRole(QPalette::Base);
+        row.note->setForegroundRole(QPalette::Text);
+        kw::fieldLookSet(row.note, kw::FieldLook::Entry);
+    }
+    const QString unit = v.unitGet();
+    const QString note = measurementNoteGet(m, unit);
+    row.note->setFont(v.m_lbl->font());
+    row.note->setGeometry(v.m_lbl->geometry());
+    if (m.usable()) {
+        row.note->setText(note.toHtmlEscaped());
+        row.note->setToolTip(
+            m.number == m.value ? note : QStringLiteral("%1 %2 %3").arg(kw::Str(m.number), m.unit, note));
+    } else {
+        row.note->setText(wrongUnitMarkup(unit, row.note->palette().color(QPalette::Base)));
+        row.note->setToolTip(note);
+    }
+    row.note->setAccessibleName(row.note->toolTip());
+    row.note->show();
+    row.note->raise();
+}
+
+void CFieldNotes::messageUpdate() {
+    const QWidget* focus = QApplication::focusWidget();
+    const Row* row = rowOf(focus);
+    const CMeasurement m =
+        row && !rowCalculated(*row->variable) ? row->variable->measurementGet() : CMeasurement();
+    if (m.usable()) {
+        if (m_lblMessage) m_lblMessage->hide();
+        return;
+    }
+    if (!m_lblMessage) {
+        m_lblMessage = new QLabel(m_window);
+        m_lblMessage->setObjectName(QStringLiteral("lblFieldMessage"));
+        m_lblMessage->setWordWrap(true);
+        m_lblMessage->setFrameShape(QFrame::Box);
+        m_lblMessage->setMargin(3);
+        m_lblMessage->setForegroundRole(QPalette::ToolTipText);
+        m_lblMessage->setBackgroundRole(QPalette::ToolTipBase);
+        m_lblMessage->setAutoFillBackground(true);
+    }
+    const CVariable& v = *row->variable;
+    m_lblMessage->setText(measurementNoteGet(m, v.unitGet()));
+    // Under the field, from its left edge to the group's right edge, as high as its text needs.
+    const QWidget* gb = v.m_edit->parentWidget();
+    const QPoint topLeft = v.m_edit->mapTo(m_window, QPoint(0, v.m_edit->height() + 1));
+    const int right = gb ? gb->mapTo(m_window, QPoint(gb->width(), 0)).x() : topLeft.x() + 180;
+    const int width = std::max(right - topLeft.x(), 120);
+    m_lblMessage->setGeometry(topLeft.x(), topLeft.y(), width, m_lblMessage->heightForWidth(width));
+    m_lblMessage->show();
+    m_lblMessage->raise();
+}
+
+QString CFieldNotes::noteSpokenGet(const QWidget* field) const {
+    const Row* row = rowOf(field);
+    if (!row || rowCalculated(*row->variable)) return QString();
+    return measurementNoteGet(row->variable->measurementGet(), row->variable->unitGet());
+}
