@@ -1102,7 +1102,7 @@ Leistung wird in Watt (W) gemessen und ist ein Skalar: Sie hat keine Richtung.
     </message>
     <message>
         <source>wrong unit</source>
-        <translation>falsche Einheit</translation>
+        <translation>falsche Einh.</translation>
     </message>
 </context>
 <context>

@@ -1102,7 +1102,7 @@ La potencia se mide en vatios (W) y es un escalar: no tiene dirección.
     </message>
     <message>
         <source>wrong unit</source>
-        <translation>unidad errónea</translation>
+        <translation>unid. errada</translation>
     </message>
 </context>
 <context>

@@ -223,7 +223,7 @@ CMeasurement measurementRead(const QString& text, const QString& fieldUnit) {
     return m;
 }
 
-QString measurementNoteGet(const CMeasurement& m, const QString& fieldUnit) {
+QString measurementNoteGet(const CMeasurement& m, const QString& fieldUnit, int digits) {
     const QuantityDef* field = quantityOf(fieldUnit);
     const QString takes =
         field ? Units::tr("this field takes %1 in %2").arg(wordsTr(field->takesName), fieldUnit)
@@ -232,7 +232,7 @@ QString measurementNoteGet(const CMeasurement& m, const QString& fieldUnit) {
     case CReading::Number:
         return QString();
     case CReading::Converted:
-        return Units::tr("= %1 %2").arg(kw::StrSpoken(m.value, 4), fieldUnit);
+        return Units::tr("= %1 %2").arg(kw::StrSpoken(m.value, digits), fieldUnit);
     case CReading::UnknownUnit:
         return Units::tr("Unknown unit “%1”; %2").arg(m.unit, takes);
     case CReading::WrongQuantity:

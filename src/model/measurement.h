@@ -30,10 +30,10 @@ struct CMeasurement {
 // field. A unit of another quantity is never converted. Text without a leading number reads as 0.
 CMeasurement measurementRead(const QString& text, const QString& fieldUnit);
 
-// What the field's row says beside it: "= 10 m/s" for a conversion (the value to four
+// What the field's row says beside it: "= 10 m/s" for a conversion (the value to `digits`
 // significant digits), the reason for a unit the field cannot take ("km/h is a speed; this field
 // takes a mass in kg"), and nothing for a bare number. In the program's language.
-QString measurementNoteGet(const CMeasurement& m, const QString& fieldUnit);
+QString measurementNoteGet(const CMeasurement& m, const QString& fieldUnit, int digits = 4);
 
 // The units a result measured in fieldUnit can be shown in, the field's own first; only that one
 // when its quantity has no other common unit.

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -248,6 +250,51 @@ private slots:
         QTest::newRow("German") << "de_DE";
         QTest::newRow("Spanish") << "es_ES";
     }
+    // The error words and a unit's note fit where they show: the calculated field (bold) and the unit
+    // label's place.
+    void errorWordsAndNotesFit_data() { nothingClipped_data(); }
+    void errorWordsAndNotesFit() {
+        QFETCH(QString, locale);
+        kw::languageInstall(QLocale(locale));
+        wndGraph* wnd = mainWindowOpen();
+        QVERIFY(QTest::qWaitForWindowExposed(wnd));
+        CEquation* equ = wnd->equationCurrentGet();
+        QLineEdit* result = equ->m_variable[size_t(equ->calcIdxGet())]->m_edit;
+        QStyleOptionFrame frame;
+        frame.initFrom(result);
+        frame.lineWidth = result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, result);
+        // The toolkit keeps 2 px free on each side of a field's text.
+        const int room =
+            result->style()->subElementRect(QStyle::SE_LineEditContents, &frame, result).width() - 4;
+        QStringList faults;
+        for (CError e : {CError::DivByZero, CError::SqrtOfNeg, CError::NoAngle, CError::WrongUnit}) {
+            const QString word = CEquation::errorWordGet(e);
+            const int need = QFontMetrics(result->font()).horizontalAdvance(word);
+            if (need > room)
+                faults << QStringLiteral("\"%1\" needs %2 px, has %3").arg(word).arg(need).arg(room);
+        }
+        // Notes of long values, typed into the first concept's first entered field.
+        QLineEdit* field = equ->m_variable[size_t(equ->calcIdxGet() == 0 ? 1 : 0)]->m_edit;
+        for (const QString& typed : {QStringLiteral("-123.456 mi"), QStringLiteral("-1.23456e-5 km"),
+                                     QStringLiteral("-1234.56 ft")}) {
+            field->setText(typed);
+            QLabel* note = nullptr;
+            for (QLabel* l : equ->m_gb->findChildren<QLabel*>(QStringLiteral("lblFieldNote")))
+                if (l->isVisible()) note = l;
+            if (!note) {
+                faults << QStringLiteral("no note for \"%1\"").arg(typed);
+                continue;
+            }
+            const int need = QFontMetrics(note->font()).horizontalAdvance(note->text());
+            if (need > note->contentsRect().width())
+                faults << QStringLiteral("\"%1\" needs %2 px, has %3")
+                              .arg(note->text())
+                              .arg(need)
+                              .arg(note->contentsRect().width());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void nothingClipped() {
         QFETCH(QString, locale);
         kw::languageInstall(QLocale(locale));

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -184,7 +185,8 @@ void TestScreenReader::resultIsSaidOnceTypingPauses() {
 }
 
 // Every row is two stops, its radio button and then its field, row after row, whichever variable
-// is solved for; Shift+Tab walks back the same way.
+// is solved for, and the result's unit right after the calculated field where it can be chosen;
+// Shift+Tab walks back the same way.
 void TestScreenReader::rowsAreTabbedRadioThenField() {
     for (const int conceptIdx : {1, 3}) {
         conceptChoose(0, conceptIdx);
@@ -193,7 +195,13 @@ void TestScreenReader::rowsAreTabbedRadioThenField() {
         for (const size_t solved : {size_t(0), equ->m_variable.size() - 1}) {
             equ->m_variable[solved]->m_rb->setChecked(true);
             QList<QWidget*> expected;
-            for (const auto& v : equ->m_variable) expected << v->m_rb << v->m_edit;
+            for (const auto& v : equ->m_variable) {
+                expected << v->m_rb << v->m_edit;
+                if (v->m_rb->isChecked())
+                    for (QComboBox* unit :
+                         equ->m_gb->findChildren<QComboBox*>(QStringLiteral("pmResultUnit")))
+                        if (unit->isVisible()) expected << unit;
+            }
             m_wnd->pmList(2)->setFocus(Qt::TabFocusReason);
             QList<QWidget*> seen;
             for (qsizetype i = 0; i < expected.size(); ++i) {

@@ -182,9 +182,12 @@ void TestNumEquation::appendOperations() {
 }
 
 void TestNumEquation::enteredValuesShownAsRead() {
-    // Entered values appear as the formulas read them: letters as 0, "12abc" as 12, "-0" as 0.
+    // Entered values appear as the formulas read them: letters as 0, "12 km" as 12000, "-0" as 0.
+    solve("Displacement (d, xi, xf)", "d", {"xf=12 km", "xi=-0"});
+    QCOMPARE(m_wnd->m_editEquation->toPlainText(), QStringLiteral("12000m = 12000m - 0m"));
+    // Text after the number that is no unit leaves no result built on it.
     solve("Displacement (d, xi, xf)", "d", {"xf=12abc", "xi=-0"});
-    QCOMPARE(m_wnd->m_editEquation->toPlainText(), QStringLiteral("12m = 12m - 0m"));
+    QCOMPARE(m_wnd->m_editEquation->toPlainText(), QStringLiteral("wrong unit = 12m - 0m"));
     solve("Displacement (d, xi, xf)", "d", {"xf=letters", "xi="});
     QCOMPARE(m_wnd->m_editEquation->toPlainText(), QStringLiteral("0m = 0m - 0m"));
 }

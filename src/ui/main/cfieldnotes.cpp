@@ -11,12 +11,35 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 // The look of a unit the field cannot take: its unit label's text in a red that reads on the field.
 QString wrongUnitMarkup(const QString& unit, const QColor& base) {
     const QColor red = kw::contrastEnsured(QColor(0xC0, 0x00, 0x00), base);
     return QStringLiteral("<b style=\"color:%1\">%2</b>").arg(red.name(), unit.toHtmlEscaped());
+}
+
+// A conversion's note in the unit label's place: four significant digits in the label's font,
+// or, where that is too wide ("= -27.78 m/s²"), three, then a slightly smaller font.
+void noteFit(QLabel& note, const CMeasurement& m, const QString& unit) {
+    const int room = note.contentsRect().width();
+    QFont font = note.font();
+    const qreal size = font.pointSizeF();
+    QString text;
+    for (qreal scale : {1.0, 0.9, 0.8})
+        for (int digits : {4, 3}) {
+            if (size > 0) font.setPointSizeF(size * scale);
+            text = measurementNoteGet(m, unit, digits);
+            if (QFontMetrics(font).horizontalAdvance(text) <= room) {
+                note.setFont(font);
+                note.setText(text);
+                return;
+            }
+        }
+    note.setFont(font);
+    note.setText(text);
 }
 
 bool rowCalculated(const CVariable& v) {
@@ -56,11 +79,15 @@ const CFieldNotes::Row* CFieldNotes::rowOf(const QWidget* field) const {
     return it == m_rows.constEnd() ? nullptr : &*it;
 }
 
+// A note stands in the unit label's place: the label shows while an entered row has none. The
+// calculated row's label is the result's unit choice's affair.
 void CFieldNotes::rowUpdate(Row& row) {
     const CVariable& v = *row.variable;
-    const CMeasurement m = rowCalculated(v) ? CMeasurement() : v.measurementGet();
+    const bool calculated = rowCalculated(v);
+    const CMeasurement m = calculated ? CMeasurement() : v.measurementGet();
     if (m.reading == CReading::Number || !v.m_lbl) {
         if (row.note) row.note->hide();
+        if (!calculated && v.m_lbl) v.m_lbl->show();
         return;
     }
     if (!row.note) {
@@ -77,16 +104,18 @@ void CFieldNotes::rowUpdate(Row& row) {
     row.note->setFont(v.m_lbl->font());
     row.note->setGeometry(v.m_lbl->geometry());
     if (m.usable()) {
-        row.note->setText(note.toHtmlEscaped());
+        row.note->setTextFormat(Qt::PlainText);
+        noteFit(*row.note, m, unit);
         row.note->setToolTip(
             m.number == m.value ? note : QStringLiteral("%1 %2 %3").arg(kw::Str(m.number), m.unit, note));
     } else {
+        row.note->setTextFormat(Qt::RichText);
         row.note->setText(wrongUnitMarkup(unit, row.note->palette().color(QPalette::Base)));
         row.note->setToolTip(note);
     }
     row.note->setAccessibleName(row.note->toolTip());
     row.note->show();
-    row.note->raise();
+    v.m_lbl->hide();
 }
 
 void CFieldNotes::messageUpdate() {
@@ -110,12 +139,13 @@ void CFieldNotes::messageUpdate() {
     }
     const CVariable& v = *row->variable;
     m_lblMessage->setText(measurementNoteGet(m, v.unitGet()));
-    // Under the field, from its left edge to the group's right edge, as high as its text needs.
+    // Beside the row, right of its unit, over the notes rather than over the rows below, as wide
+    // as the window leaves and as high as its text needs.
     const QWidget* gb = v.m_edit->parentWidget();
-    const QPoint topLeft = v.m_edit->mapTo(m_window, QPoint(0, v.m_edit->height() + 1));
-    const int right = gb ? gb->mapTo(m_window, QPoint(gb->width(), 0)).x() : topLeft.x() + 180;
-    const int width = std::max(right - topLeft.x(), 120);
-    m_lblMessage->setGeometry(topLeft.x(), topLeft.y(), width, m_lblMessage->heightForWidth(width));
+    const int left = (gb ? gb->mapTo(m_window, QPoint(gb->width(), 0)).x() : 0) + 6;
+    const int top = v.m_edit->mapTo(m_window, QPoint(0, 0)).y();
+    const int width = std::clamp(m_window->width() - left - 14, 120, 340);
+    m_lblMessage->setGeometry(left, top, width, m_lblMessage->heightForWidth(width));
     m_lblMessage->show();
     m_lblMessage->raise();
 }

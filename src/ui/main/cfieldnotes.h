@@ -12,9 +12,9 @@ class QWidget;
 
 // What an entered field's text says beside it. A value typed with a unit shows what it converts
 // to ("= 10 m/s") over the row's unit label, in the field's own colours; a unit the field cannot
-// take marks the unit label and, while the field has the focus, shows its reason just below the
-// field ("km/h is a speed; this field takes a mass in kg"). The notes are made on first need, so
-// rows typed as bare numbers cost nothing.
+// take marks the unit label and, while the field has the focus, shows its reason beside the row,
+// over the concept's notes ("km/h is a speed; this field takes a mass in kg"). The notes are made on first
+// need, so rows typed as bare numbers cost nothing.
 class CFieldNotes : public QObject {
     Q_OBJECT
 public:
@@ -40,5 +40,5 @@ private:
 
     QWidget* m_window;
     QHash<const QWidget*, Row> m_rows; // by value field
-    QLabel* m_lblMessage = nullptr;    // the reason under the focused field
+    QLabel* m_lblMessage = nullptr;    // the reason beside the focused field
 };

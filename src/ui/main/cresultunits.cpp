@@ -54,5 +54,6 @@ void CResultUnits::conceptUpdate(CEquation& equ) {
     combo->setFont(v->m_lbl->font());
     kw::tabChainInsert(v->m_edit, combo);
     combo->show();
-    combo->raise();
+    v->m_lbl->hide();
+    m_covered.insert(&equ, v->m_lbl);
 }

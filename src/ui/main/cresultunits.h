@@ -2,11 +2,13 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
 class CEquation;
 class QComboBox;
+class QLabel;
 
 // The calculated variable's unit as a choice among its quantity's common units (speed: m/s, km/h,
 // mph): a pop-up over the calculated row's unit label, one per concept, made when the concept
@@ -29,4 +31,6 @@ private:
 
     std::function<void(CEquation&)> m_solve;
     QHash<const CEquation*, QComboBox*> m_combo;
+    // The unit label each concept's pop-up covers (hidden while it does).
+    QHash<const CEquation*, QPointer<QLabel>> m_covered;
 };

@@ -121,6 +121,7 @@ void wndGraph::rowSelect(CEquation& equ) {
         graphAxesLabelVerticalUpdate(strRBToPM(calculated->m_lblName->text()), true);
     }
     equationCalc(equ);
+    // The result's unit first: it gives back the label it covered, which a note may take.
     if (m_resultUnits) m_resultUnits->conceptUpdate(equ);
     if (m_fieldNotes) m_fieldNotes->conceptUpdate(equ);
 }

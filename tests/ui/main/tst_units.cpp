@@ -106,11 +106,11 @@ void TestUnits::wrongUnitToldAtTheField() {
     auto* message = shownChild<QLabel>(m_wnd, "lblFieldMessage");
     QVERIFY(message);
     QCOMPARE(message->text(), reason);
-    // Just under the field, within the window.
-    const QPoint under = m->mapTo(message->parentWidget(), QPoint(0, m->height()));
-    QVERIFY(message->y() >= under.y() && message->y() <= under.y() + 4);
-    QCOMPARE(message->x(), under.x());
-    QVERIFY(message->geometry().right() < m_wnd->width());
+    // Level with the field, right of the rows, within the window; the rows below stay in view.
+    const QPoint field = m->mapTo(message->parentWidget(), QPoint(0, 0));
+    QCOMPARE(message->y(), field.y());
+    QVERIFY(message->x() > weight->m_gb->geometry().right());
+    QVERIFY(message->geometry().right() < message->parentWidget()->width());
     QCOMPARE(shownChild<QLabel>(weight->m_gb, "lblFieldNote")->toolTip(), reason);
     // Leaving the field keeps the mark on its unit and hides the message.
     row(weight, "w")->m_rb->setFocus();
