@@ -15,31 +15,45 @@
 
 namespace {
 
+constexpr int kFrameInset = 4;
+
 // The look of a unit the field cannot take: its unit label's text in a red that reads on the field.
 QString wrongUnitMarkup(const QString& unit, const QColor& base) {
     const QColor red = kw::contrastEnsured(QColor(0xC0, 0x00, 0x00), base);
     return QStringLiteral("<b style=\"color:%1\">%2</b>").arg(red.name(), unit.toHtmlEscaped());
 }
 
-// A conversion's note in the unit label's place: four significant digits in the label's font,
-// or, where that is too wide ("= -27.78 m/s²"), three, then a slightly smaller font.
+// A conversion's note in the unit label's place: four significant digits in the label's font, or,
+// where that is too wide ("= -27.78 m/s²"), a slightly smaller font, then three digits.
 void noteFit(QLabel& note, const CMeasurement& m, const QString& unit) {
     const int room = note.contentsRect().width();
     QFont font = note.font();
-    const qreal size = font.pointSizeF();
+    const qreal points = font.pointSizeF();
+    const int pixels = font.pixelSize();
     QString text;
-    for (qreal scale : {1.0, 0.9, 0.8})
-        for (int digits : {4, 3}) {
-            if (size > 0) font.setPointSizeF(size * scale);
-            text = measurementNoteGet(m, unit, digits);
-            if (QFontMetrics(font).horizontalAdvance(text) <= room) {
-                note.setFont(font);
-                note.setText(text);
-                return;
-            }
-        }
+    // Four digits in a slightly smaller font read better than three in the label's own.
+    static constexpr struct {
+        int digits;
+        qreal scale;
+    } kTries[] = {{4, 1.0}, {4, 0.9}, {3, 0.9}, {3, 0.8}};
+    for (const auto& t : kTries) {
+        if (points > 0)
+            font.setPointSizeF(points * t.scale);
+        else if (pixels > 0)
+            font.setPixelSize(std::max(1, qRound(pixels * t.scale)));
+        text = measurementNoteGet(m, unit, t.digits);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    }
     note.setFont(font);
     note.setText(text);
+}
+
+// The unit label's place, kept inside its group's frame, which the label's right edge meets.
+QRect unitPlaceGet(const CVariable& v) {
+    QRect r = v.m_lbl->geometry();
+    if (const QWidget* gb = v.m_lbl->parentWidget())
+        r.setRight(std::min(r.right(), gb->width() - kFrameInset));
+    return r;
 }
 
 bool rowCalculated(const CVariable& v) {
@@ -102,7 +116,7 @@ void CFieldNotes::rowUpdate(Row& row) {
     const QString unit = v.unitGet();
     const QString note = measurementNoteGet(m, unit);
     row.note->setFont(v.m_lbl->font());
-    row.note->setGeometry(v.m_lbl->geometry());
+    row.note->setGeometry(unitPlaceGet(v));
     if (m.usable()) {
         row.note->setTextFormat(Qt::PlainText);
         noteFit(*row.note, m, unit);

@@ -86,8 +86,11 @@ void TestUnits::conversionShownBesideTheField() {
     QLabel* note = shownChild<QLabel>(work->m_gb, "lblFieldNote");
     QVERIFY(note);
     QCOMPARE(note->text(), QStringLiteral("= 1.047 rad"));
-    // Over the row's unit label, in the field's colours.
-    QCOMPARE(note->geometry(), row(work, "theta")->m_lbl->geometry());
+    QCOMPARE(note->toolTip(), QStringLiteral("60 ° = 1.047 rad"));
+    // In the row's unit label's place, inside the group's frame, in the field's colours.
+    const QRect lbl = row(work, "theta")->m_lbl->geometry();
+    QCOMPARE(note->geometry().topLeft(), lbl.topLeft());
+    QVERIFY(note->geometry().right() <= lbl.right() && note->geometry().right() <= work->m_gb->width() - 4);
     QCOMPARE(note->palette().color(note->backgroundRole()),
              row(work, "theta")->m_edit->palette().color(QPalette::Base));
     QCOMPARE(note->palette().color(note->foregroundRole()),
