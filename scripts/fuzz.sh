@@ -16,7 +16,7 @@ KW_BUILD_DIR="$build_dir" KW_BUILD_TYPE=RelWithDebInfo \
 ctest --test-dir "$build_dir" --output-on-failure --timeout 300
 
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(strval version versionfile pagesetup)
+[ ${#targets[@]} -gt 0 ] || targets=(strval version versionfile pagesetup measurement)
 mkdir -p "$build_dir/fuzz-artifacts"
 for t in "${targets[@]}"; do
   work="$build_dir/fuzz-corpus/$t"
