@@ -13,8 +13,10 @@ KW_BUILD_DIR="$build_dir" KW_BUILD_TYPE=RelWithDebInfo \
   KW_CMAKE_ARGS="-DKW_FUZZ=ON -DKW_BUILD_TESTS=OFF -DKW_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++-14" \
   KW_BUILD_TARGET=kw_fuzzers ./scripts/setup.sh
 # Each target once over its seeds (the same run as the fuzz build's tests).
-ctest --test-dir "$build_dir" --output-on-failure --timeout 300
+LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0" ctest --test-dir "$build_dir" --output-on-failure --timeout 300
 
+# Leaks inside the units library are its own (fuzz/lsan.supp).
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(strval version versionfile pagesetup measurement)
 mkdir -p "$build_dir/fuzz-artifacts"
