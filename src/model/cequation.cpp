@@ -1,7 +1,5 @@
 #include "model/cequation.h"
 
-#include "model/measurement.h"
-
 #include "graphpaper/cqvp.h"
 #include "model/ccurvetable.h"
 #include "model/cvariable.h"

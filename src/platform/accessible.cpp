@@ -268,12 +268,13 @@ public:
             w->installEventFilter(this);
     }
 
+    // Puts w right behind `after`, taking it out of where it stood; false when after is not here.
     bool insert(QWidget* after, QWidget* w) {
-        const qsizetype at = m_chain.indexOf(after);
-        if (at < 0) return false;
-        const qsizetype was = m_chain.indexOf(w);
-        if (was < 0) w->installEventFilter(this);
-        if (was >= 0) m_chain.removeAt(was);
+        if (!m_chain.contains(after)) return false;
+        if (const qsizetype was = m_chain.indexOf(w); was >= 0)
+            m_chain.removeAt(was);
+        else
+            w->installEventFilter(this);
         m_chain.insert(m_chain.indexOf(after) + 1, w);
         return true;
     }
