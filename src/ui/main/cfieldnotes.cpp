@@ -31,7 +31,6 @@ void noteFit(QLabel& note, const CMeasurement& m, const QString& unit) {
     const qreal points = font.pointSizeF();
     const int pixels = font.pixelSize();
     QString text;
-    // Four digits in a slightly smaller font read better than three in the label's own.
     static constexpr struct {
         int digits;
         qreal scale;
