@@ -655,7 +655,8 @@ CEquationForms conversionFormsGet(const QString& symbol, double from, const QStr
     for (Node n : {leaf(Kind::Op, QStringLiteral("=")), leaf(Kind::Number, a), leaf(Kind::Unit, fromUnit),
                    leaf(Kind::Op, QStringLiteral("=")), leaf(Kind::Number, b), leaf(Kind::Unit, toUnit)})
         line.kids.push_back(std::move(n));
-    return formsOf(line, QStringLiteral("%1 = %2 %3 = %4 %5").arg(symbol, a, fromUnit, b, toUnit));
+    return formsOf(
+        line, QStringLiteral("%1 = %2 = %3").arg(symbol, quantityText(a, fromUnit), quantityText(b, toUnit)));
 }
 
 // The entered values typed in a unit other than their field's, and what they read as.

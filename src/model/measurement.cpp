@@ -243,6 +243,11 @@ QString measurementNoteGet(const CMeasurement& m, const QString& fieldUnit, int 
     return Units::tr("%1 does not convert to %2; %3").arg(m.unit, fieldUnit, takes);
 }
 
+QString quantityText(const QString& number, const QString& unit) {
+    if (unit.isEmpty()) return number;
+    return unit.startsWith(u'°') ? number + unit : number + u' ' + unit;
+}
+
 std::vector<QString> unitChoicesGet(const QString& fieldUnit) {
     std::vector<QString> out;
     if (const QuantityDef* q = quantityOf(fieldUnit))

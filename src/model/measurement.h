@@ -35,6 +35,9 @@ CMeasurement measurementRead(const QString& text, const QString& fieldUnit);
 // takes a mass in kg"), and nothing for a bare number. In the program's language.
 QString measurementNoteGet(const CMeasurement& m, const QString& fieldUnit, int digits = 4);
 
+// A number and its unit as they are written: "36 km/h", but "30°" without a blank.
+QString quantityText(const QString& number, const QString& unit);
+
 // The units a result measured in fieldUnit can be shown in, the field's own first; only that one
 // when its quantity has no other common unit.
 std::vector<QString> unitChoicesGet(const QString& fieldUnit);

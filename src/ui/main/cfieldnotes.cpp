@@ -119,8 +119,9 @@ void CFieldNotes::rowUpdate(Row& row) {
     if (m.usable()) {
         row.note->setTextFormat(Qt::PlainText);
         noteFit(*row.note, m, unit);
-        row.note->setToolTip(
-            m.number == m.value ? note : QStringLiteral("%1 %2 %3").arg(kw::Str(m.number), m.unit, note));
+        // In full: what was typed and what it reads as, to every digit.
+        row.note->setToolTip(quantityText(kw::Str(m.number), m.unit) + u' ' +
+                             measurementNoteGet(m, unit, 15));
     } else {
         row.note->setTextFormat(Qt::RichText);
         row.note->setText(wrongUnitMarkup(unit, row.note->palette().color(QPalette::Base)));

@@ -86,7 +86,7 @@ void TestUnits::conversionShownBesideTheField() {
     QLabel* note = shownChild<QLabel>(work->m_gb, "lblFieldNote");
     QVERIFY(note);
     QCOMPARE(note->text(), QStringLiteral("= 1.047 rad"));
-    QCOMPARE(note->toolTip(), QStringLiteral("60 ° = 1.047 rad"));
+    QCOMPARE(note->toolTip(), QStringLiteral("60° = 1.0471975511966 rad"));
     // In the row's unit label's place, inside the group's frame, in the field's colours.
     const QRect lbl = row(work, "theta")->m_lbl->geometry();
     QCOMPARE(note->geometry().topLeft(), lbl.topLeft());
