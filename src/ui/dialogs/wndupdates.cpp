@@ -295,20 +295,11 @@ void wndUpdates::httpUpdates_DownloadComplete(int status) {
 void wndUpdates::checkEnd(const QString& message) {
     m_timerDeadline.stop();
     pwUpdates->hide();
+    lblUpdates->setText(message);
     // A screen reader reads the window's text as the window comes up: a result that comes later
-    // is told to it, or the student hears "Checking for updates..." and then nothing. Told once:
-    // the message's own change is kept from the reader, which would read it as well.
-    const bool late =
-        isActiveWindow() && m_timeActive.isValid() && m_timeActive.elapsed() >= paramsRef().nReadMs;
-    if (!late) {
-        lblUpdates->setText(message);
-        return;
-    }
-    {
-        const kw::CAccessibleQuiet quiet;
-        lblUpdates->setText(message);
-    }
-    kw::accessibleAnnounce(this, message);
+    // is told to it, or the student hears "Checking for updates..." and then nothing.
+    if (isActiveWindow() && m_timeActive.isValid() && m_timeActive.elapsed() >= paramsRef().nReadMs)
+        kw::accessibleAnnounce(this, message);
 }
 
 bool wndUpdates::event(QEvent* event) {
