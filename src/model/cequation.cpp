@@ -177,7 +177,7 @@ void CEquation::calc(bool numeric) {
         return;
     }
     calcReset(numeric);
-    if (!numeric) m_curveTable = CCurveTable();
+    if (!numeric) curveTableClear();
     calcPreflight(-1, 0);
     m_fEntered = m_fVal;
     const qint32 calculated = calcIdxGet();
@@ -291,6 +291,13 @@ qint32 CEquation::solutionsFind(const CBranch& b, qint32 c, CQVRealPoint& p1, CQ
     if (!b.def.calcRoots) return 1;
     p2 = s2;
     return 2;
+}
+
+void CEquation::curveTableClear() {
+    // Emptied, keeping the room of its columns for the next pass.
+    m_curveTable.roots = m_curveTable.marked = 0;
+    m_curveTable.x.clear();
+    m_curveTable.y.clear();
 }
 
 void CEquation::curveTableReset(qint32 calculated, qint32 c, const CBranch& b) {

@@ -205,6 +205,8 @@ private:
         double x = 0;
         double y = 0;
     };
+    // No curve: what a pass that draws nothing leaves.
+    void curveTableClear();
     // The table of the pass about to draw: names, columns and no values yet.
     void curveTableReset(qint32 calculated, qint32 c, const CBranch& b);
     // One sample of a root (plus or minus) at world x in the given column, joined to the root's
