@@ -37,19 +37,8 @@ rec_pid=$!
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
-  "$1" -platform xcb & app=$!
-  trap "kill $app 2>/dev/null || true" EXIT
-  win=""
-  for _ in $(seq 150); do
-    win="$(xdotool search --name "^Kwintrel .* by " 2>/dev/null | head -1 || true)"
-    [ -n "$win" ] && break
-    sleep 0.2
-  done
-  [ -n "$win" ] || { echo "check-audio: no main window" >&2; exit 1; }
-  sleep 1
-  key() { xdotool key --window "$win" "$@"; sleep 0.3; }
-  type() { xdotool type --window "$win" --delay 50 -- "$1"; sleep 0.3; }
-  xdotool windowfocus --sync "$win"
+  source scripts/xsession.sh
+  kw_start "$1"
   key alt+s                                  # Show Graph
   key alt+c; key Tab Tab Tab Tab             # Displacement: the final position field
   type 20                                    # xf = 20 m, so d = 20 m

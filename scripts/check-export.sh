@@ -19,17 +19,7 @@ program="$build/src/kwintrel"
 
 packages=(xvfb xauth xdotool xclip poppler-utils python3 texlive-latex-base
           libreoffice-writer-nogui libreoffice-calc-nogui)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+scripts/packages-install.sh "${packages[@]}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -46,17 +36,8 @@ step "session on a virtual X server"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
   program="$1"; out="$2"
-  "$program" -platform xcb & app=$!
-  trap "kill $app 2>/dev/null || true" EXIT
-  win=""
-  for _ in $(seq 100); do
-    win="$(xdotool search --name "^Kwintrel .* by " 2>/dev/null | head -1 || true)"
-    [ -n "$win" ] && break
-    sleep 0.2
-  done
-  [ -n "$win" ] || { echo "no main window" >&2; exit 1; }
-  sleep 0.5
-  xdotool windowfocus --sync "$win"
+  source scripts/xsession.sh
+  kw_start "$program"
   # The window is laid out in fixed pixels: Displacement calculated, then xi and xf typed.
   xdotool mousemove --window "$win" 34 192 click 1
   xdotool mousemove --window "$win" 292 135 click --repeat 3 1

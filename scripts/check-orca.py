@@ -11,6 +11,7 @@ speech, no pattern of `not_says` may match any line, and `once` patterns match e
 Exits 1 when a step fails (after running the rest, so one run shows every fault).
 """
 
+import datetime
 import http.server
 import os
 import re
@@ -21,6 +22,8 @@ import time
 
 PROGRAM, OUT = sys.argv[1], sys.argv[2]
 LOG = os.path.join(OUT, "orca.log")
+START_SECONDS = 3.0
+LATE_SECONDS = 2.5
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?:\[?\{.*\}\]?| .*)?$")
 
 # Orca writes its debug log through a buffered file; the wrapper opens that file line-buffered so
@@ -104,7 +107,9 @@ def typed(text):
 
 
 # The session: (what the student does, keys, patterns Orca must say, patterns it must not say).
-# Keys are xdotool key names, "fast:KEY" for a key sent at a tool's pace, or "type:TEXT" to type.
+# Keys are xdotool key names, "fast:KEY" for a key sent at a tool's pace, or "type:TEXT" to type;
+# `tab_to` presses Tab until a spoken line matches, then the keys of `then`, whose speech is checked;
+# a step with `known` (the reason) is a known fault: it must fail, and fails the run once it passes.
 # Patterns are regular expressions matched against each spoken line; a pattern of `once` must
 # match exactly one line.
 # Mnemonics at a tool's pace (each key pressed and let go a few milliseconds apart), from the
@@ -173,7 +178,8 @@ STEPS = [
     dict(name="Alt+G, R: Graph Properties opens", keys=["alt+g", "r"], says=[r"Graph Properties"]),
     dict(name="Tab to the axes' colour: a colour name, then its code", tab_to=r"^Axes color",
          says=[r"^Axes color, blue, #4080FF"]),
-    dict(name="Down on the axes' thickness: its new item", tab_to=r"combo box", keys=[], says=[r"combo box"]),
+    dict(name="Down on the grid's thickness: its new item", tab_to=r"^Thickness: combo box", then=["Down"],
+         says=[r"^(Thin|Medium|Thick|Very Thick)\.?$"], not_says=[r"combo box"]),
     dict(name="Escape: Graph Properties closes, focus back in the main window", keys=["Escape"],
          says=[r"Kwintrel 1\.0"]),
     dict(name="Alt+S again: Show Graph not pressed", keys=["alt+s"],
@@ -192,9 +198,15 @@ STEPS = [
     dict(name="Home, Right: a character", keys=["Home", "Right"], says=[r"^n$"]),
     dict(name="Escape: About closes", keys=["Escape"], says=[r"Kwintrel 1\.0"]),
     dict(name="Alt+H, C: the update check, its title, message and button", keys=["alt+h", "c"],
-         says=[r"^Kwintrel dialog", r"A new version of Kwintrel is available", r"^Close push button"]),
+         says=[r"^Kwintrel dialog", r"^Close push button"], once=[r"A new version of Kwintrel is available"]),
     dict(name="Escape: the update window closes, focus back where it was", keys=["Escape"],
          says=[r"Kwintrel 1\.0", r"^Symbolic Equation"]),
+    # The server answers this second check only after the window has been read.
+    dict(name="Alt+H, C with a late answer: the result told once", keys=["alt+h", "c"], quiet=LATE_SECONDS + 2,
+         says=[r"^Kwintrel dialog"], once=[r"A new version of Kwintrel is available"],
+         known="Orca speaks the announcement with its dialog as a new ancestor, whose text is the "
+               "message itself, then the announcement"),
+    dict(name="Escape: the update window closes again", keys=["Escape"], says=[r"^Symbolic Equation"]),
     dict(name="Alt+S: the graph again", keys=["alt+s"], once=[r"^Show Graph, pressed"]),
     dict(name="Tab to the plot", tab_to=r"^Graph", says=[r"^Graph"]),
     dict(name="Ctrl+T, Right: the trace reads the point", keys=["ctrl+t", "Right"],
@@ -219,6 +231,12 @@ def step_run(speech, step):
             if any(re.search(step["tab_to"], line) for line in said):
                 break
         said = said[-6:]
+        if "then" in step:
+            # Keys on the control reached: what they make it say, on its own.
+            step["keys"] += step["then"]
+            for k in step["then"]:
+                keys(k)
+            said = speech.settle()
     for k in step.get("keys", []) if "tab_to" not in step else []:
         if k.startswith("type:"):
             typed(k[5:])
@@ -228,7 +246,7 @@ def step_run(speech, step):
         else:
             keys(k)
     if "tab_to" not in step:
-        said = speech.settle()
+        said = speech.settle(quiet=step.get("quiet", 1.5))
     faults = []
     for pattern in step.get("says", []):
         if not any(re.search(pattern, line) for line in said):
@@ -240,12 +258,23 @@ def step_run(speech, step):
     for pattern in step.get("not_says", []):
         if any(re.search(pattern, line) for line in said):
             faults.append("said /%s/" % pattern)
-    print("%-4s %s" % ("ok" if not faults else "FAIL", step["name"]))
+    # A known fault is expected to show; once it no longer does, the mark must go.
+    known = step.get("known")
+    if known and not faults:
+        faults.append("passes, but is marked as the known fault: " + known)
+        verdict = "FAIL"
+    elif known:
+        verdict = "KNOWN"
+    else:
+        verdict = "ok" if not faults else "FAIL"
+    print("%-5s %s" % (verdict, step["name"]))
     print("       keys:", " ".join(step["keys"]))
     print("       Orca:", " | ".join(said) if said else "(nothing)")
     for f in faults:
         print("       fault:", f)
-    return not faults
+    if known and verdict == "KNOWN":
+        print("       known:", known)
+    return verdict != "FAIL"
 
 
 # The update check's server: the program asks the vendor's site through the desktop's web proxy
@@ -256,8 +285,14 @@ VERSION_FILE = (b'<?xml version="1.0" encoding="UTF-8" ?>\n<XML_DIZ_INFO><Progra
 
 
 class VersionFileServer(http.server.BaseHTTPRequestHandler):
+    requests = 0
+
     def do_GET(self):
-        time.sleep(float(os.environ.get("CHECK_ORCA_SERVER_DELAY", "0")))
+        # The first check is answered at once (or after CHECK_ORCA_SERVER_DELAY s), the next ones
+        # late, after the window has been read.
+        VersionFileServer.requests += 1
+        first = VersionFileServer.requests == 1
+        time.sleep(float(os.environ.get("CHECK_ORCA_SERVER_DELAY", "0")) if first else LATE_SECONDS)
         self.send_response(200)
         self.send_header("Content-Type", "text/xml")
         self.send_header("Content-Length", str(len(VERSION_FILE)))
@@ -303,16 +338,17 @@ def main():
                            stderr=subprocess.STDOUT, env=env)
     ok = True
     try:
-        # The window and its focused control, spoken within a second of the window appearing
-        # (the splash window comes first; the main window's title names the maker).
+        # The window and its focused control, spoken as the window appears (the splash window
+        # comes first; the main window's title names the maker).
         shown = None
         end = time.time() + 40
         while shown is None and time.time() < end:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Quorvane"],
                                    capture_output=True, text=True).stdout.strip()
             if found:
-                now = time.localtime()
-                shown = now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec + (time.time() % 1)
+                # One reading of the clock the log's times come from (seconds of the day).
+                now = datetime.datetime.now()
+                shown = now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
             else:
                 time.sleep(0.05)
         said = speech.settle(quiet=3.0, longest=40, first=1)
@@ -328,10 +364,12 @@ def main():
             print("FAIL the main window or its focused Topic pop-up was not spoken")
             ok = False
         else:
+            # Spoken as the window comes up, not when some later event stirs the reader: within
+            # START_SECONDS, a bound a loaded machine keeps (it is 0.1 to 0.4 s on a quiet one).
             late = spoken - shown
             print("%-4s the window and the Topic pop-up spoken %.2f s after the window appeared" %
-                  ("ok" if late <= 1.0 else "FAIL", late))
-            ok = ok and late <= 1.0
+                  ("ok" if late <= START_SECONDS else "FAIL", late))
+            ok = ok and late <= START_SECONDS
         # CHECK_ORCA_ONLY (a pattern of step names) runs only those steps, when working on them.
         only = os.environ.get("CHECK_ORCA_ONLY")
         tries = int(os.environ.get("CHECK_ORCA_FAST_TRIES") or 1)

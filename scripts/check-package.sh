@@ -44,8 +44,19 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     sleep 0.2
   done
   [ -n "$win" ] && xprop -id "$win" WM_CLASS _NET_WM_NAME > "$2/xprop"
-  kill "$app"; wait "$app" 2>/dev/null || true' _ "$work/stage" "$work"
+  # Still running when it is asked to end, and ending as asked (0, or 143 for the signal); a
+  # program that quit or crashed by itself is a fault, whatever it showed before.
+  status=0
+  if kill "$app" 2>/dev/null; then
+    wait "$app" || status=$?
+    [ "$status" -eq 143 ] && status=0
+  else
+    wait "$app" || status=$?
+    [ "$status" -eq 0 ] && status=1
+  fi
+  echo "$status" > "$2/status"' _ "$work/stage" "$work"
 [ -s "$work/xprop" ] || fail "the staged program showed no main window"
+[ "$(cat "$work/status")" = 0 ] || fail "the staged program ended by itself or not as asked (status $(cat "$work/status"))"
 cat "$work/xprop"
 wmclass="$(sed -n 's/^StartupWMClass=//p' "$work/stage/usr/share/applications/$id.desktop")"
 grep -q "^WM_CLASS(STRING) = \"kwintrel\", \"$wmclass\"$" "$work/xprop" ||

@@ -25,19 +25,8 @@ LANG="$locale" LC_ALL="$locale" LANGUAGE="" xvfb-run -a -s "-screen 0 1280x1024x
   program="$1" out="$2"
   shift 2
   k=("$@")
-  "$program" -platform xcb & app=$!
-  trap "kill $app 2>/dev/null || true" EXIT
-  win=""
-  for _ in $(seq 150); do
-    win="$(xdotool search --name "^Kwintrel [0-9]" 2>/dev/null | head -1 || true)"
-    [ -n "$win" ] && break
-    sleep 0.2
-  done
-  [ -n "$win" ] || { echo "screenshot: no main window" >&2; exit 1; }
-  sleep 1
-  key() { xdotool key --window "$win" "$@"; sleep 0.4; }
-  type() { xdotool type --window "$win" --delay 50 -- "$1"; sleep 0.3; }
-  xdotool windowfocus --sync "$win"
+  source scripts/xsession.sh
+  kw_start "$program"
   key alt+${k[0]}                            # Show Graph
   xdotool windowsize --sync "$win" 860 720
   sleep 0.5

@@ -20,17 +20,7 @@ packages=(
 if [[ "${KW_CMAKE_ARGS:-}" == *KW_FUZZ=ON* ]]; then
   packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+scripts/packages-install.sh "${packages[@]}"
 
 # The tests run the program under desktop locales that write a decimal comma.
 for l in de_DE fr_FR es_ES; do

@@ -34,9 +34,17 @@ python3 - "$work"/kwintrel_*.ts <<'PY'
 import os, re, sys
 import xml.etree.ElementTree as ET
 
-failures = 0
+def texts(path):
+    return sum(1 for _ in ET.parse(path).getroot().iter("message"))
+
+failures = empty = 0
 for path in sys.argv[1:]:
     name = os.path.basename(path)
+    # An extraction that found (nearly) nothing would leave nothing to check: fail instead.
+    before = texts(os.path.join("translations", name))
+    if texts(path) == 0 or texts(path) < before // 2:
+        print(f"{name}: {texts(path)} texts extracted from src/, where the tree holds {before}")
+        empty += 1
     count = 0
     for context in ET.parse(path).getroot().iter("context"):
         where = context.findtext("name")
@@ -54,5 +62,7 @@ for path in sys.argv[1:]:
     print(f"{name}: {count} texts")
 if failures:
     print(f"{failures} text(s) need a translation: run scripts/translations-update.sh and translate them")
-sys.exit(1 if failures else 0)
+if empty:
+    print("lupdate found (almost) no texts in src/: nothing was checked")
+sys.exit(1 if failures or empty else 0)
 PY

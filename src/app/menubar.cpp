@@ -166,6 +166,9 @@ CMenuBarMain::CMenuBarMain(wndGraph* wnd) : QMenuBar(wnd), m_wnd(wnd) {
     helpCaptionsComplete();
     kw::menuBarEscapeReturns(this);
     connect(qApp, &QApplication::focusChanged, this, &CMenuBarMain::fieldFocusChanged);
+    // The items' states follow the graph at once, not only when a menu opens: a screen reader
+    // reads and activates them in a closed menu too.
+    connect(wnd, &wndGraph::graphCommandsChanged, this, &CMenuBarMain::itemsEnabledUpdate);
     qApp->installEventFilter(new CKeyWatch(this, [this](const QKeyEvent& event) {
         if (shortcutKeyIs(event)) itemsEnabledUpdate();
     }));

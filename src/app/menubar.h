@@ -17,8 +17,9 @@ class wndGraph;
 //
 // The graph commands go to the main window; the Edit items work on the focused text field; the
 // Help items open their addresses through the application object. Which items can be chosen is
-// recomputed (itemsEnabledUpdate) just before a menu opens and before a shortcut is matched, so
-// a shortcut follows the same rules as its item.
+// recomputed (itemsEnabledUpdate) whenever the graph's state changes, just before a menu opens
+// and before a shortcut is matched, so a shortcut, the open menu and a screen reader's view of
+// the closed one follow the same rules.
 class CMenuBarMain : public QMenuBar {
     Q_OBJECT
 public:

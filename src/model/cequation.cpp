@@ -182,6 +182,7 @@ void CEquation::calc(bool numeric) {
         return;
     }
     calcReset(numeric);
+    if (!numeric) curveTableClear();
     calcPreflight(-1, 0);
     m_fEntered = m_fVal;
     const qint32 calculated = calcIdxGet();
@@ -247,6 +248,7 @@ void CEquation::calcNumeric(qint32 calculated, const CBranch& b) {
 void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
     const qint32 c = gphToVar(calculated, m_wnd.pmGraphHorListIndexGet());
     const CQVP* qvp = m_wnd.qvpGet();
+    curveTableReset(calculated, c, b);
     // A column without a sample (a skipped divisor, a value under the root below 0, a result
     // that is not a number) breaks the curve: only neighbouring columns are joined.
     CTrace first, second;
@@ -267,6 +269,11 @@ void CEquation::calcGraph(qint32 calculated, const CBranch& b) {
     const qint32 found = solutionsFind(b, c, p1, p2);
     m_pt1 = p1;
     if (b.def.calcRoots) m_pt2 = p2;
+    if (m_curveTable.roots > 0) {
+        m_curveTable.marked = found;
+        m_curveTable.markedX = p1.m_fX;
+        m_curveTable.markedY = {p1.m_fY, p2.m_fY};
+    }
     if (found == 0) return;
     m_nNumSolutions = 1;
     pointMark(b, c, m_pt1, true, kClrFirstRoot);
@@ -299,36 +306,26 @@ qint32 CEquation::solutionsFind(const CBranch& b, qint32 c, CQVRealPoint& p1, CQ
     return 2;
 }
 
-CCurveTable CEquation::curveTableGet() {
-    CCurveTable t;
-    const qint32 calculated = calcIdxGet();
-    const CBranch* b = calculated >= 0 ? branchGet(calculated) : nullptr;
+void CEquation::curveTableClear() {
+    // Emptied, keeping the room of its columns for the next pass.
+    m_curveTable.roots = m_curveTable.marked = 0;
+    m_curveTable.x.clear();
+    m_curveTable.y.clear();
+}
+
+void CEquation::curveTableReset(qint32 calculated, qint32 c, const CBranch& b) {
     const CQVP* qvp = m_wnd.qvpGet();
-    if (!b || !qvp) return t;
-    // The values as a redraw would read them now.
-    calcPreflight(-1, 0);
-    m_fEntered = m_fVal;
-    const qint32 c = gphToVar(calculated, m_wnd.pmGraphHorListIndexGet());
-    t.horName = m_variable[c]->m_strSymbol;
-    t.horUnit = m_variable[c]->unitGet();
-    t.calcName = m_variable[calculated]->m_strSymbol;
-    t.calcUnit = m_variable[calculated]->unitGet();
-    t.roots = b->def.calcRoots ? 2 : 1;
-    const qint32 width = qvp->canvasSizeGet().width();
-    t.x.reserve(std::max(width, 0));
-    t.y.reserve(std::max(width, 0));
-    for (qint32 i = 0; i < width; ++i) {
-        const double x = qvp->mapWndXToUniX(i);
-        t.x.push_back(x);
-        t.y.push_back(
-            {sampleCalc(*b, c, x, true), b->def.calcRoots ? sampleCalc(*b, c, x, false) : std::nullopt});
-    }
-    CQVRealPoint p1, p2;
-    t.marked = solutionsFind(*b, c, p1, p2);
-    t.markedX = p1.m_fX;
-    t.markedY = {p1.m_fY, p2.m_fY};
-    m_fVal = m_fEntered;
-    return t;
+    if (!m_scene || !qvp) return;
+    m_curveTable.horName = m_variable[c]->m_strSymbol;
+    m_curveTable.horUnit = m_variable[c]->unitGet();
+    m_curveTable.calcName = m_variable[calculated]->m_strSymbol;
+    m_curveTable.calcUnit = m_variable[calculated]->unitGet();
+    m_curveTable.roots = b.def.calcRoots ? 2 : 1;
+    const qint32 columns = std::max(m_nWidth + 1, 0);
+    m_curveTable.x.resize(size_t(columns));
+    m_curveTable.y.assign(size_t(columns), {});
+    for (qint32 i = 0; i < columns; ++i)
+        m_curveTable.x[size_t(i)] = qvp->mapWndXToUniX(i);
 }
 
 void CEquation::sampleDraw(qint32 column, double x, double y, CTrace& trace, const CBranch& b, qint32 c,
@@ -342,7 +339,8 @@ void CEquation::sampleDraw(qint32 column, double x, double y, CTrace& trace, con
         !poleBetween(b, c, plus, trace.x, trace.y, x, y))
         m_wnd.fillSpan(*m_scene, column, trace.row, row);
     m_wnd.fillOval(*m_scene, column, row);
-    m_wnd.curveSampleAdd(column, x, y, plus);
+    if (column >= 0 && size_t(column) < m_curveTable.y.size())
+        m_curveTable.y[size_t(column)][plus ? 0 : 1] = y;
     trace = {column, row, x, y};
 }
 

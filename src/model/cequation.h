@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphpaper/qvtypes.h"
+#include "model/ccurvetable.h"
 
 #include <QString>
 #include <QTextCursor>
@@ -12,7 +13,6 @@
 
 class CVariable;
 class IConceptWindow;
-struct CCurveTable;
 class QGroupBox;
 class QImage;
 class CPlotScene;
@@ -102,9 +102,11 @@ public:
     virtual void init();
     // Centres the graph on the marked solution(s) and fits a square around them.
     void bestFitCalc();
-    // The curve in view as numbers: the samples graph mode draws, one per pixel column of the
-    // graph paper, and the solution it marks. Empty (no value columns) when nothing is plotted.
-    CCurveTable curveTableGet();
+    // The curve the last graph-mode pass drew, as numbers: the value each dot stands for, one
+    // per pixel column of the graph paper, and the solution it marks. Kept by that pass, so the
+    // table, the sound and the trace read the same samples and none of them solves again.
+    // Empty (no value columns) when nothing was plotted.
+    const CCurveTable& curveTableGet() const { return m_curveTable; }
     // A new choice of calculated variable: every row the user can pick but did not gets the
     // entered look, the picked one the calculated look. Constants come first, so the last row
     // that is not entered is the picked one; it is returned, null when there is none.
@@ -207,6 +209,10 @@ private:
         double x = 0;
         double y = 0;
     };
+    // No curve: what a pass that draws nothing leaves.
+    void curveTableClear();
+    // The table of the pass about to draw: names, columns and no values yet.
+    void curveTableReset(qint32 calculated, qint32 c, const CBranch& b);
     // One sample of a root (plus or minus) at world x in the given column, joined to the root's
     // sample of the column before when both are finite and no pole lies between them.
     void sampleDraw(qint32 column, double x, double y, CTrace& trace, const CBranch& b, qint32 c, bool plus);
@@ -230,6 +236,7 @@ private:
     std::vector<CNumEquRun> m_numEquRuns;
     // Where the next run of the numeric equation goes: the end of what the last one wrote.
     QTextCursor m_numEquCursor;
+    CCurveTable m_curveTable;
     // The fields as read once at the start of a solve; every evaluation of that solve starts
     // from them instead of parsing each field again for every pixel column.
     CValues m_fEntered{};

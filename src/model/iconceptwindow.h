@@ -37,12 +37,6 @@ public:
     // A steep curve's step from one column to the next: column x filled as wide as a dot, from
     // the dot at row yFrom (the sample of column x - 1) to the dot at row yTo, in the same colour.
     virtual void fillSpan(CPlotScene& scene, qint32 x, qint32 yFrom, qint32 yTo) = 0;
-    // The value the curve is drawn with in pixel column `column` (world x): the plus root's, or
-    // the only root's, when plus is true, the minus root's otherwise. Told once per column and
-    // root that gets a dot; a column without one has no sample.
-    virtual void curveSampleAdd(qint32 column, double x, double y, bool plus) {
-        (void)column, (void)x, (void)y, (void)plus;
-    }
     virtual void labelPositionCalc(const CQVRealPoint& point, double nextY, bool& labelRight,
                                    bool& labelAbove) = 0;
     virtual void drawPoint(CPlotScene& scene, const CQVRealPoint& point, bool lineToVertical,

@@ -308,6 +308,8 @@ private:
     QList<QPointer<QWidget>> m_chain;
 };
 
+bool s_bReaderAssumed = false;
+
 // Keys a screen reader held back, as they come back from it (see readerKeysFollow). The toolkit
 // posts them again, no longer spontaneous; a key straight from the window system is left alone.
 class CReaderKeys : public QObject {
@@ -325,7 +327,7 @@ protected:
         }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;
-        if (!QAccessible::isActive()) {
+        if (!QAccessible::isActive() && !s_bReaderAssumed) {
             m_nAltHeld = 0;
             m_bMenuAfterAlt = false;
             return false;
@@ -484,6 +486,10 @@ void readerKeysFollow() {
     if (installed || !QCoreApplication::instance()) return;
     installed = true;
     QCoreApplication::instance()->installEventFilter(new CReaderKeys(QCoreApplication::instance()));
+}
+
+void readerListeningAssume(bool assume) {
+    s_bReaderAssumed = assume;
 }
 
 int readingCaretMoved(const QString& text, int caret, int key, Qt::KeyboardModifiers modifiers) {

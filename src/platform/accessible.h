@@ -77,6 +77,9 @@ void menuBarEscapeReturns(QMenuBar* bar);
 // - a mnemonic (Alt+G) opens its menu at once, but the Alt key pressed before it comes back
 //   after the menu is open, and would close it again. It is dropped.
 void readerKeysFollow();
+// The filter above acts while the toolkit's accessibility layer is active; tests, on a platform
+// without that layer, have it act as if a screen reader listened.
+void readerListeningAssume(bool assume);
 // Whether the key (with its modifiers) is one of those keypad keys.
 bool readerKeypadKeyIs(int key, Qt::KeyboardModifiers modifiers);
 

@@ -63,7 +63,8 @@ QString drawn(QString text) {
 }
 
 // What a user cannot read whole in a window: a label, button, check box, group title or
-// pop-up choice wider than its room, or two visible controls of one parent that overlap.
+// pop-up choice wider than its room, a control that runs past its group's frame, or two visible
+// controls of one parent that overlap.
 QStringList clippedIn(QWidget* window) {
     QStringList faults;
     QList<QWidget*> controls;
@@ -99,6 +100,11 @@ QStringList clippedIn(QWidget* window) {
             qobject_cast<QLineEdit*>(w))
             controls << w;
     }
+    // A control reaching past its group's frame is cut off there, or drawn across the frame.
+    for (QWidget* w : controls)
+        if (auto* group = qobject_cast<QGroupBox*>(w->parentWidget());
+            group && !group->rect().contains(w->geometry()))
+            faults << QStringLiteral("%1 runs outside %2").arg(w->objectName(), group->objectName());
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j) {
             QWidget* a = controls[i];
@@ -313,12 +319,26 @@ private slots:
         QVERIFY(itemChoose(barOf(wnd), itemFind(barOf(wnd), QStringLiteral("itemGraphProperties"))));
         QTRY_VERIFY(wndGraphPaperProperties::instanceGet());
         faults << clippedIn(wndGraphPaperProperties::instanceGet());
-        if (locale == QLatin1String("en_US"))
+        // Known: two English concept titles a few pixels wider than the pop-up the window's
+        // layout gives them. Only those two are expected; any other fault fails.
+        QStringList known;
+        if (locale == QLatin1String("en_US")) {
+            const QRegularExpression knownTitle(
+                QStringLiteral("^\\S+ \"(Newton's Law of Universal Gravitation \\(F, G, m1, m2, r\\)|"
+                               "Acceleration Due To Gravity \\(g\\))\": needs"));
+            for (const QString& fault : std::as_const(faults))
+                if (knownTitle.match(fault).hasMatch()) known << fault;
+            for (const QString& fault : std::as_const(known))
+                faults.removeAll(fault);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        if (locale == QLatin1String("en_US")) {
             QEXPECT_FAIL("English",
                          "the English title of universal gravitation and \"Acceleration Due To Gravity "
                          "(g)\" are a few pixels wider than the pop-ups the window's layout gives them",
                          Continue);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            QVERIFY2(known.isEmpty(), qPrintable(known.join(QLatin1Char('\n'))));
+        }
     }
 
     // Every message of the update window fits its three lines in each language.

@@ -13,6 +13,7 @@
 #include "ui/main/ccanvas.h"
 #include "ui/main/wndgraph.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QScopeGuard>
@@ -93,6 +95,8 @@ private slots:
     void showAxesFromMenuMovesTheToggleOnce();
     void printShortcutOnlyWithGraph();
     void traceShortcutAndCheckMark();
+    void listenAfterTheMenuWasOpenedOnAHiddenGraph_data();
+    void listenAfterTheMenuWasOpenedOnAHiddenGraph();
     void printItemsOpenTheirDialogs();
     void graphCommandsReachTheWindow();
     void editItemsOnFocusedField();
@@ -525,6 +529,48 @@ void TestMenuBar::traceShortcutAndCheckMark() {
     QVERIFY(m_wnd->traceOnGet());
     QVERIFY(itemChoose(m_bar, m_bar->itemShowGraph));
     QVERIFY(!m_wnd->traceOnGet());
+}
+
+// The Graph menu looked into while the graph is hidden (Listen greyed out), closed with Escape,
+// the graph shown from the toolbar: Listen chosen from the menu with the mouse, or by its
+// accessible action as a screen reader presses it in the closed menu, runs (the plot is
+// described, then it plays or says there is no sound output). The item is enabled for the
+// reader as soon as the graph is shown, not only once the menu opens again.
+void TestMenuBar::listenAfterTheMenuWasOpenedOnAHiddenGraph_data() {
+    QTest::addColumn<bool>("byReader");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("accessible action") << true;
+}
+
+void TestMenuBar::listenAfterTheMenuWasOpenedOnAHiddenGraph() {
+    QFETCH(bool, byReader);
+    QVERIFY(menuOpen(m_bar, m_bar->menuGraph));
+    QVERIFY(!m_bar->itemListen->isEnabled());
+    QTest::keyClick(m_bar->menuGraph, Qt::Key_Escape);
+    QTRY_VERIFY(!m_bar->menuGraph->isVisible());
+    QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
+    QVERIFY(m_wnd->graphVisibleGet());
+    const int told = m_wnd->canvasPlot->announcementCountGet();
+    if (byReader) {
+        // A screen reader finds the item in the menu bar's tree, closed, and presses it there.
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(m_bar->menuGraph);
+        QVERIFY(menu);
+        QAccessibleInterface* listen = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i)
+            if (menu->child(i)->text(QAccessible::Name) == m_bar->itemListen->text().remove(u'&'))
+                listen = menu->child(i);
+        QVERIFY(listen && listen->actionInterface());
+        QVERIFY(!listen->state().disabled);
+        listen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QVERIFY(itemChoose(m_bar, m_bar->itemListen));
+    }
+    QTRY_VERIFY(!m_bar->menuGraph->isVisible());
+    QTRY_COMPARE(m_wnd->canvasPlot->announcementCountGet(), told + 1);
+    QCOMPARE(m_wnd->canvasPlot->announcementLastGet(), m_wnd->canvasPlotDescriptionGet());
+    // Then it plays, or the message says why not; with no sound server here, the message.
+    QTRY_VERIFY(m_wnd->graphListeningGet() ||
+                m_wnd->findChild<QMessageBox*>() && m_wnd->findChild<QMessageBox*>()->isVisible());
 }
 
 // Print Graph and Page Setup from the File menu bring up their dialogs; Page Setup needs no graph.

@@ -5,8 +5,9 @@
 // stays in range, the plot picture fits its canvas, and no modal dialog is left up.
 //
 // KW_RANDOM_SEED repeats a session; KW_RANDOM_ACTIONS sets its length (3000) and
-// KW_RANDOM_SECONDS the time after which it stops early (75). A failure names the seed, the
-// action and the actions before it.
+// KW_RANDOM_SECONDS the time after which it stops early (75); fewer than KW_RANDOM_FLOOR actions
+// (200, or all of a shorter session) in that time fail. A failure names the seed, the action and
+// the actions before it.
 #include "app/app.h"
 #include "app/menubar.h"
 #include "controlget.h"
@@ -725,7 +726,13 @@ void TestRandomSession::session() {
     qInfo("random session: seed %llu, %d actions in %.1f s", seed, session.doneGet(),
           clock.elapsed() / 1000.0);
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    QVERIFY(session.doneGet() > 0);
+    // A time box that runs out after a handful of actions checked next to nothing: the sanitizer
+    // build on a loaded machine still runs several hundred in its 40 s.
+    const int floor = int(envNumber("KW_RANDOM_FLOOR", std::min(count, 200)));
+    QVERIFY2(session.doneGet() >= floor,
+             qPrintable(QStringLiteral("%1 actions ran, fewer than the %2 a session needs")
+                            .arg(session.doneGet())
+                            .arg(floor)));
 }
 
 void TestRandomSession::cleanupTestCase() {

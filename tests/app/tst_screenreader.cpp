@@ -9,6 +9,7 @@
 #include "model/cequation.h"
 #include "model/cvariable.h"
 #include "platform/accessible.h"
+#include "ui/dialogs/wndgraphprops.h"
 #include "ui/main/ccanvas.h"
 #include "ui/main/wndgraph.h"
 
@@ -61,6 +62,7 @@ private slots:
 
     void announcementIsANotificationInAStatusArea();
     void popUpsSayLabelValueAndEachNewItem();
+    void propertiesPopUpsSayEachNewItem();
     void resultIsSaidOnceTypingPauses_data();
     void resultIsSaidOnceTypingPauses();
     void rowsAreTabbedRadioThenField();
@@ -147,6 +149,30 @@ void TestScreenReader::popUpsSayLabelValueAndEachNewItem() {
     QCOMPARE(listen.announced().size(), 2);
 }
 
+// Graph Properties' pop-ups speak as the main window's do: their item as text, and each new
+// item the arrow keys move them to.
+void TestScreenReader::propertiesPopUpsSayEachNewItem() {
+    QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
+    QVERIFY(itemChoose(m_bar, itemFind(m_bar, QStringLiteral("itemGraphProperties"))));
+    QTRY_VERIFY(wndGraphPaperProperties::instanceGet());
+    wndGraphPaperProperties* props = wndGraphPaperProperties::instanceGet();
+    props->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(props));
+    for (const char* name : {"pmAxesThickness", "pmGridThickness", "pmAxesValuesDigits"}) {
+        auto* pm = props->findChild<QComboBox*>(QString::fromLatin1(name));
+        QVERIFY2(pm, name);
+        // Enabled once the window's activation has reached it.
+        QTRY_VERIFY2(pm->isEnabled(), name);
+        pm->setFocus(Qt::TabFocusReason);
+        const Listening listen;
+        const int index = pm->currentIndex();
+        QTest::keyClick(pm, index + 1 < pm->count() ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(pm->currentIndex() != index);
+        QCOMPARE(listen.announced(), QStringList{pm->currentText()});
+        QCOMPARE(accessible(pm)->textInterface()->text(0, -1), pm->currentText());
+    }
+}
+
 void TestScreenReader::resultIsSaidOnceTypingPauses_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("said");
@@ -175,10 +201,13 @@ void TestScreenReader::resultIsSaidOnceTypingPauses() {
     const Listening listen;
     t->setFocus(Qt::TabFocusReason);
     t->selectAll();
-    QTest::keyClicks(t, typed, Qt::NoModifier, 50);
-    QTest::qWait(300);
-    QCOMPARE(listen.announced(), QStringList());
-    QTRY_COMPARE(listen.announced(), QStringList({said}));
+    // Nothing while the keys come (no event runs between them, so no pause can be mistaken
+    // however loaded the machine), then the one result once they stop.
+    for (const QChar c : typed) {
+        QTest::keyClick(t, c.toLatin1());
+        QCOMPARE(listen.announced(), QStringList());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(listen.announced(), QStringList({said}), 20000);
     QTest::qWait(1000);
     QCOMPARE(listen.announced().size(), 1);
     QCOMPARE(m_wnd->resultSpokenGet(), said);

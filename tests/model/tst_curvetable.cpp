@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -170,8 +171,32 @@ private slots:
         QCOMPARE(curveTableCsvGet(t, u';'),
                  QStringLiteral("\"a,\"\"b\"\" (m;s)\";y;Note\r\n0.5;-2.25;\r\n1;;\r\n"));
         QCOMPARE(curveTableTsvGet(t), QStringLiteral("a,\"b\" (m;s)\ty\tNote\n0.5\t-2.25\t\n1\t\t\n"));
-        // The program writes numbers with a point here, so fields are parted by commas.
-        QCOMPARE(curveTableCsvSeparatorGet(), kw::Str(0.5).contains(u',') ? QChar(u';') : QChar(u','));
+    }
+
+    // Where numbers are written with a decimal comma, the fields are parted by semicolons, so a
+    // spreadsheet of that desktop reads every number whole; elsewhere by commas.
+    void separatorFollowsTheDecimalSeparator_data() {
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("csv");
+        QTest::newRow("point") << QChar(u'.') << QChar(u',') << QStringLiteral("x,y,Note\r\n0.5,-2.25,\r\n");
+        QTest::newRow("comma") << QChar(u',') << QChar(u';') << QStringLiteral("x;y;Note\r\n0,5;-2,25;\r\n");
+    }
+    void separatorFollowsTheDecimalSeparator() {
+        QFETCH(QChar, decimal);
+        QFETCH(QChar, separator);
+        QFETCH(QString, csv);
+        const QChar before = kw::decimalSeparator();
+        const auto restore = qScopeGuard([before] { kw::decimalSeparatorSet(before); });
+        kw::decimalSeparatorSet(decimal);
+        CCurveTable t;
+        t.horName = QStringLiteral("x");
+        t.calcName = QStringLiteral("y");
+        t.roots = 1;
+        t.x = {0.5};
+        t.y = {{std::optional<double>(-2.25), std::nullopt}};
+        QCOMPARE(curveTableCsvSeparatorGet(), separator);
+        QCOMPARE(curveTableCsvGet(t, curveTableCsvSeparatorGet()), csv);
     }
 };
 

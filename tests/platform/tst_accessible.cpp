@@ -1,5 +1,9 @@
 #include "platform/accessible.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 class TestAccessible : public QObject {
@@ -72,7 +76,33 @@ private slots:
         QFETCH(bool, reserved);
         QCOMPARE(kw::readerKeypadKeyIs(key, Qt::KeyboardModifiers(modifiers)), reserved);
     }
+
+    // The application's key filter: while a screen reader listens, a keypad key it hands back
+    // (posted again by the toolkit, not from the window system) reaches no control, a keypad digit
+    // still types; with no reader, or straight from the window system, every key arrives.
+    void readerKeysReachNoControl() {
+        kw::readerKeysFollow();
+        QComboBox combo;
+        combo.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+        combo.setCurrentIndex(1);
+        QLineEdit edit;
+        const auto handedBack = [](QWidget* w, Qt::Key key, const QString& text = QString()) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier, text);
+            QCoreApplication::sendEvent(w, &press);
+        };
+        kw::readerListeningAssume(true);
+        const auto noReader = qScopeGuard([] { kw::readerListeningAssume(false); });
+        handedBack(&combo, Qt::Key_Down);
+        QCOMPARE(combo.currentIndex(), 1);
+        handedBack(&edit, Qt::Key_5, QStringLiteral("5"));
+        QCOMPARE(edit.text(), QStringLiteral("5"));
+        QTest::keyClick(&combo, Qt::Key_Down, Qt::KeypadModifier);
+        QCOMPARE(combo.currentIndex(), 2);
+        kw::readerListeningAssume(false);
+        handedBack(&combo, Qt::Key_Down);
+        QCOMPARE(combo.currentIndex(), 3);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestAccessible)
+QTEST_MAIN(TestAccessible)
 #include "tst_accessible.moc"

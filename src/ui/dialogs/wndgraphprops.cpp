@@ -267,6 +267,9 @@ void wndGraphPaperProperties::ctrlsCreate() {
                                  bbGridColor,        editGridSpacing,  bbBackgroundColor, bbUseDefaults};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The pop-ups speak as the main window's do: the new item as the arrow keys move them.
+    for (QComboBox* pm : {pmAxesThickness, pmGridThickness, pmAxesValuesDigits})
+        kw::accessibleComboBoxFollow(pm);
     ctrlsSizeDesign();
 }
 
@@ -528,25 +531,29 @@ void wndGraphPaperProperties::wndMinSizeUpdate() {
     placeAt(pmAxesValuesDigits, colField, row);
     placeAt(bbAxesValuesFont, fontLeft, row);
 
-    const int groupW = colorLeft + bbAxesColor->width() - groupLeft + 10;
+    // Grid group: its own label widths, so its pop-up need not line up with the axes' one. The
+    // groups are as wide as the wider of the two colour rows (a longer grid label, as in German,
+    // pushes its colour button further right).
+    lblGridThickness->resize(QVUtils::lblWidthCalc(nullptr, lblGridThickness), lblGridThickness->height());
+    lblGridSpacing->resize(QVUtils::lblWidthCalc(nullptr, lblGridSpacing), lblGridSpacing->height());
+    const int gridField = colLabel + std::max(lblGridThickness->width(), lblGridSpacing->width());
+    const int gridColorLeft = gridField + pmGridThickness->width() + 10;
+    const int groupW =
+        std::max(colorLeft + bbAxesColor->width(), gridColorLeft + bbGridColor->width()) - groupLeft + 10;
     gbAxes->resize(groupW, row + bbAxesValuesFont->height() - axesTop + 10);
     sepAxes1->resize(groupW - 20, sepAxes1->height());
     sepAxes2->resize(groupW - 20, sepAxes2->height());
 
-    // Grid group: its own label widths, so its pop-up need not line up with the axes' one.
     const int gridTop = axesTop + gbAxes->height() + 10;
     gbGrid->move(groupLeft, gridTop);
     row = gridTop + groupRowOffset(gbGrid);
     cbShowGrid->resize(checkBoxWidth(cbShowGrid), cbShowGrid->height());
     placeCentred(cbShowGrid, colBox, row, bbGridColor->height());
-    lblGridThickness->resize(QVUtils::lblWidthCalc(nullptr, lblGridThickness), lblGridThickness->height());
     placeCentred(lblGridThickness, colLabel, row, bbGridColor->height());
-    const int gridField = colLabel + lblGridThickness->width();
     placeAt(pmGridThickness, gridField, row);
-    placeAt(bbGridColor, gridField + pmGridThickness->width() + 10, row);
+    placeAt(bbGridColor, gridColorLeft, row);
 
     row = row + pmGridThickness->height() + 5;
-    lblGridSpacing->resize(QVUtils::lblWidthCalc(nullptr, lblGridSpacing), lblGridSpacing->height());
     placeCentred(lblGridSpacing, colLabel, row, editGridSpacing->height());
     placeAt(editGridSpacing, gridField, row);
     gbGrid->resize(groupW, row + editGridSpacing->height() - gridTop + 10);

@@ -26,10 +26,6 @@
 
 namespace {
 
-// How long after the window comes up a screen reader has read its text; a result that comes
-// earlier is read with the window.
-constexpr qint64 kReadAfterActiveMs = 300;
-
 // The name earlier versions gave the download in their private folder.
 const QString kFileName = QStringLiteral("versioncheck.xml");
 
@@ -302,7 +298,7 @@ void wndUpdates::checkEnd(const QString& message) {
     lblUpdates->setText(message);
     // A screen reader reads the window's text as the window comes up: a result that comes later
     // is told to it, or the student hears "Checking for updates..." and then nothing.
-    if (isActiveWindow() && m_timeActive.isValid() && m_timeActive.elapsed() >= kReadAfterActiveMs)
+    if (isActiveWindow() && m_timeActive.isValid() && m_timeActive.elapsed() >= paramsRef().nReadMs)
         kw::accessibleAnnounce(this, message);
 }
 

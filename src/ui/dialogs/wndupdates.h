@@ -27,6 +27,9 @@ public:
         int nTimeoutMs = 15000;         // whole transfer, connecting included
         qint64 nMaxBytes = 1024 * 1024; // the published file is a few kilobytes
         kw::VersionInfo running = kw::versionInfo();
+        // How long after the window comes up a screen reader has read its text: a result that
+        // comes earlier is read with the window, a later one is announced.
+        qint64 nReadMs = 300;
     };
     static Params paramsGet();
     static void paramsSet(const Params& params);

@@ -216,21 +216,11 @@ public:
     // What dragging the equation picture out carries: the picture, null when there is none.
     QMimeData* canvasEquationDragDataGet() const;
 
-    // The curve the last redraw drew: one sample per pixel column of the canvas, from column 0,
-    // with the column's world x and the value of each root there (y[1] only for a two-root
-    // concept, roots = 2). A value is NaN where no dot is drawn in that column: a skipped divisor,
-    // the root of a negative, a result that is not a number. A drawn value may lie outside the
-    // view (a dot kept just off the picture's edge).
-    struct CurveSample {
-        double x = 0;
-        std::array<double, 2> y{};
-    };
-    struct CurveSamples {
-        std::vector<CurveSample> columns;
-        qint32 roots = 0;
-    };
-    const CurveSamples& curveSamplesGet() const { return m_curveSamples; }
-    void curveSampleAdd(qint32 column, double x, double y, bool plus) override;
+    // The curve the last redraw drew, as its concept kept it: one sample per pixel column of the
+    // canvas, from column 0, with the column's world x and the value of each root there, and the
+    // marked solution. The curve table, Listen and the trace all read it. Empty when no concept
+    // plots anything.
+    const CCurveTable& curveSamplesGet() const;
 
     // hearing the graph (Graph menu and the plot's keys)
     //
@@ -269,6 +259,12 @@ public:
 
     // The message shown when the graph cannot be shown.
     static QString graphMemoryMessageGet();
+
+signals:
+    // The graph was shown or hidden, its axes or grid, or the trace started or ended: what the
+    // Graph menu's items offer and check changed, also for a screen reader looking at them
+    // while the menu is closed.
+    void graphCommandsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -327,8 +323,6 @@ private:
     bool m_bDrawPending = false;
     // The points the last redraw marked (the solutions), for the plot's description.
     std::vector<CQVRealPoint> m_ptMarked;
-    // The curve of the last redraw (curveSamplesGet).
-    CurveSamples m_curveSamples;
     // Hearing the graph: the trace and its column, Listen's sweep playing, the player (made on
     // the first sound), Escape while either is on, the last notice shown.
     bool m_bTracing = false;
@@ -347,7 +341,6 @@ private:
     // A pass of the window's own is running: its marked points and curve samples are kept.
     bool m_bPlotPass = false;
     // Every column of the canvas without a sample, before a pass of the plot.
-    void curveSamplesReset(const CQVP& qvp);
     // The last pass handed to the canvas: the graph paper's picture on a screen of ratio 1, a
     // picture of the same description at the screen's ratio on any other.
     void plotPresent(CQVP& qvp);

@@ -48,10 +48,9 @@ void wndGraph::solutionLatexCopy() {
 }
 
 CCurveTable wndGraph::graphTableGet() {
-    CEquation* eq = equationCurrentGet();
     const CQVP* qvp = qvpGet();
-    if (!eq || !m_bGraphVisible || !qvp || !qvp->pictureValid()) return {};
-    return eq->curveTableGet();
+    if (!m_bGraphVisible || !qvp || !qvp->pictureValid()) return {};
+    return curveSamplesGet();
 }
 
 void wndGraph::graphTableCopy() {

@@ -3,11 +3,13 @@
 #include "audio/audiograph.h"
 #include "audio/audioplayer.h"
 #include "graphpaper/cqvp.h"
+#include "model/ccurvetable.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
 #include "platform/strval.h"
 #include "ui/main/ccanvas.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -15,10 +17,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // Hearing the graph: Listen plays the curve in view as sound, the trace walks along it column by
-// column. Both read the samples the last redraw drew (curveSamplesGet) and the view; the sound
-// itself is the audio graph's (audio/), the plot and the concepts know nothing of it.
+// column. Both read the samples the last redraw drew (curveSamplesGet, the curve table's) and the view; the
+// sound itself is the audio graph's (audio/), the plot and the concepts know nothing of it.
 
 namespace {
 
@@ -30,10 +33,35 @@ const QColor kTraceLine(0x60, 0x60, 0x60);
 constexpr double kStepSeconds = 0.15;
 // Rows above and below the point that the cursor's label may cover.
 constexpr int kLabelReach = 80;
+// Between the point and its label.
+constexpr int kLabelOffset = 4;
 
 // A value as the trace says it: three significant digits, written as the fields write numbers.
 QString valueSpoken(double value) {
     return kw::StrSpoken(value, 3);
+}
+
+// The value of a root in a column of the last redraw's curve; NaN where no dot is drawn.
+double sampleAt(const CCurveTable& t, qint32 column, int root) {
+    if (column < 0 || size_t(column) >= t.y.size()) return std::numeric_limits<double>::quiet_NaN();
+    return t.y[size_t(column)][size_t(root)].value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+// The height of a line of text in one of the graph paper's fonts, as the paper measures it.
+int paperTextHeight(const CQVP& qvp, const CQVFont& font) {
+    QFont f(font.m_strFont);
+    f.setBold(font.boldGet());
+    f.setItalic(font.m_bItalic);
+    f.setPointSize(std::clamp(font.m_nSize, 1, 1000));
+    return QFontMetrics(QFont(f, &qvp.pictureGet())).height();
+}
+
+// Whether a point label above the dot at that row would reach into the band along the top edge
+// where the paper writes the vertical axis' label (or past the edge itself).
+bool labelAboveMeetsAxisLabel(const CQVP& qvp, int row, int offset) {
+    if (!qvp.axesVisibleGet() || !qvp.axesShowLabelsGet()) return false;
+    const int band = paperTextHeight(qvp, qvp.axesLabelsFontGet()) + 8;
+    return row - offset - paperTextHeight(qvp, qvp.axesValuesFontGet()) < band;
 }
 
 bool inView(double y, const CQVRealRect& r) {
@@ -97,6 +125,7 @@ void wndGraph::hearingStop() {
     if (m_bTracing) {
         m_bTracing = false;
         traceOverlayUpdate();
+        emit graphCommandsChanged();
     }
     escapeShortcutUpdate();
 }
@@ -109,22 +138,22 @@ bool wndGraph::graphListeningGet() const {
 
 kw::AudioSound wndGraph::graphSoundGet() const {
     const CQVP* qvp = CQVPWnd::qvpGet();
-    const std::vector<CurveSample>& columns = m_curveSamples.columns;
-    if (!qvp || columns.empty()) return {};
+    const CCurveTable& t = curveSamplesGet();
+    if (!qvp || t.x.empty()) return {};
     kw::AudioCurve curve;
-    curve.roots = std::max(1, m_curveSamples.roots);
-    curve.columns.reserve(columns.size());
-    for (const CurveSample& s : columns)
-        curve.columns.push_back(s.y);
+    curve.roots = std::max(1, t.roots);
+    curve.columns.reserve(t.x.size());
+    for (qint32 i = 0; i < qint32(t.x.size()); ++i)
+        curve.columns.push_back({sampleAt(t, i, 0), sampleAt(t, i, 1)});
     const CQVRealRect& r = qvp->uniRectGet();
     kw::AudioView view;
     view.bottom = r.m_fBottom;
     view.top = r.m_fTop;
-    // The marked points come plus root first; a column is a fixed step of world x.
-    const double x0 = columns.front().x;
-    const double step = columns.size() > 1 ? columns[1].x - x0 : 1;
-    for (size_t i = 0; i < m_ptMarked.size(); ++i)
-        view.marks.push_back({(m_ptMarked[i].m_fX - x0) / step, curve.roots == 2 ? int(i % 2) : 0});
+    // A column is a fixed step of world x; a two-root curve marks the plus root's solution first.
+    const double x0 = t.x.front();
+    const double step = t.x.size() > 1 ? t.x[1] - x0 : 1;
+    for (qint32 i = 0; i < t.marked; ++i)
+        view.marks.push_back({(t.markedX - x0) / step, curve.roots == 2 ? int(i) : 0});
     return kw::audioGraphMake(curve, view);
 }
 
@@ -151,14 +180,15 @@ void wndGraph::traceToggle() {
     m_bTracing = true;
     canvasPlot->setFocus(Qt::OtherFocusReason);
     escapeShortcutUpdate();
+    emit graphCommandsChanged();
     // The trace starts where it was left, or in the middle.
-    const qint32 width = qint32(m_curveSamples.columns.size());
+    const qint32 width = qint32(curveSamplesGet().x.size());
     traceStep(m_nTraceColumn > 0 && m_nTraceColumn < width ? m_nTraceColumn : width / 2);
 }
 
 bool wndGraph::traceKeyDown(QKeyEvent* event) {
     if (!m_bTracing || (event->modifiers() & ~Qt::KeypadModifier)) return false;
-    const qint32 width = qint32(m_curveSamples.columns.size());
+    const qint32 width = qint32(curveSamplesGet().x.size());
     const qint32 tenth = std::max(1, width / 10);
     qint32 column = m_nTraceColumn;
     switch (event->key()) {
@@ -193,7 +223,8 @@ bool wndGraph::traceKeyDown(QKeyEvent* event) {
 }
 
 void wndGraph::traceStep(qint32 column) {
-    const qint32 width = qint32(m_curveSamples.columns.size());
+    const CCurveTable& t = curveSamplesGet();
+    const qint32 width = qint32(t.x.size());
     m_nTraceColumn = std::clamp(column, 0, std::max(width - 1, 0));
     traceOverlayUpdate();
     plotAnnounce(traceReadoutGet());
@@ -202,13 +233,12 @@ void wndGraph::traceStep(qint32 column) {
     // A step's tone (or its silence) takes the place of a sweep that plays.
     m_bListening = false;
     // The point's tone: the first root drawn in view there; a step without one is silent.
-    const CurveSample& s = m_curveSamples.columns[size_t(m_nTraceColumn)];
     const CQVRealRect& r = qvp->uniRectGet();
-    for (int root = 0; root < std::max(1, m_curveSamples.roots); ++root) {
-        if (!inView(s.y[size_t(root)], r)) continue;
+    for (int root = 0; root < std::max(1, t.roots); ++root) {
+        const double y = sampleAt(t, m_nTraceColumn, root);
+        if (!inView(y, r)) continue;
         const double pan = width > 1 ? double(m_nTraceColumn) / (width - 1) : 0.5;
-        soundPlay(
-            kw::audioPointMake(s.y[size_t(root)], root, pan, {r.m_fBottom, r.m_fTop, {}}, {}, kStepSeconds));
+        soundPlay(kw::audioPointMake(y, root, pan, {r.m_fBottom, r.m_fTop, {}}, {}, kStepSeconds));
         return;
     }
     soundStop();
@@ -216,7 +246,8 @@ void wndGraph::traceStep(qint32 column) {
 
 QString wndGraph::traceReadoutGet() const {
     const CEquation* equ = equationCurrentGet();
-    if (!equ || m_curveSamples.columns.empty()) return QString();
+    const CCurveTable& t = curveSamplesGet();
+    if (!equ || t.x.empty()) return QString();
     const qint32 hor = equ->graphHorVarGet(), calculated = equ->calcIdxGet();
     if (hor < 0 || calculated < 0 || size_t(hor) >= equ->m_variable.size() ||
         size_t(calculated) >= equ->m_variable.size())
@@ -225,17 +256,16 @@ QString wndGraph::traceReadoutGet() const {
         const QString unit = v.unitGet().trimmed();
         return unit.isEmpty() ? valueSpoken(value) : valueSpoken(value) + u' ' + unit;
     };
-    const CurveSample& s = m_curveSamples.columns[size_t(
-        std::clamp<qint32>(m_nTraceColumn, 0, qint32(m_curveSamples.columns.size()) - 1))];
+    const qint32 column = std::clamp<qint32>(m_nTraceColumn, 0, qint32(t.x.size()) - 1);
     const CVariable& h = *equ->m_variable[size_t(hor)];
     const CVariable& c = *equ->m_variable[size_t(calculated)];
     QStringList values;
-    for (int root = 0; root < std::max(1, m_curveSamples.roots); ++root) {
-        const double y = s.y[size_t(root)];
+    for (int root = 0; root < std::max(1, t.roots); ++root) {
+        const double y = sampleAt(t, column, root);
         values << (std::isfinite(y) ? withUnit(c, y) : tr("no value"));
     }
-    return h.m_strSymbol + u' ' + withUnit(h, s.x) + QLatin1String(", ") + c.m_strSymbol + u' ' +
-           values.join(tr(" or "));
+    return h.m_strSymbol + u' ' + withUnit(h, t.x[size_t(column)]) + QLatin1String(", ") + c.m_strSymbol +
+           u' ' + values.join(tr(" or "));
 }
 
 // The cursor is drawn over the canvas, never into the graph paper's picture: print, copy and
@@ -243,21 +273,21 @@ QString wndGraph::traceReadoutGet() const {
 // and on paper a stray line and label would read as part of the plot.
 void wndGraph::traceOverlayUpdate() {
     CQVP* qvp = qvpGet();
-    const qint32 width = qint32(m_curveSamples.columns.size());
+    const CCurveTable& t = curveSamplesGet();
+    const qint32 width = qint32(t.x.size());
     if (!m_bTracing || !qvp || width == 0 || !m_bGraphVisible) {
         canvasPlot->overlayClear();
         return;
     }
     m_nTraceColumn = std::clamp(m_nTraceColumn, 0, width - 1);
-    const CurveSample& s = m_curveSamples.columns[size_t(m_nTraceColumn)];
     const CQVRealRect& r = qvp->uniRectGet();
     // The dot and label of each root drawn in view, on a strip of the canvas as tall as they
     // reach: the plus root's label above its dot, the minus root's below.
     int top = INT_MAX, bottom = INT_MIN;
-    const int roots = std::max(1, m_curveSamples.roots);
+    const int roots = std::max(1, t.roots);
     for (int root = 0; root < roots; ++root)
-        if (inView(s.y[size_t(root)], r)) {
-            const int row = qvp->mapUniYToWndY(s.y[size_t(root)]);
+        if (inView(sampleAt(t, m_nTraceColumn, root), r)) {
+            const int row = qvp->mapUniYToWndY(sampleAt(t, m_nTraceColumn, root));
             top = std::min(top, row - kLabelReach);
             bottom = std::max(bottom, row + kLabelReach);
         }
@@ -274,14 +304,17 @@ void wndGraph::traceOverlayUpdate() {
     QPainter g(&strip);
     g.translate(0, -top);
     for (int root = 0; root < roots; ++root) {
-        const double y = s.y[size_t(root)];
+        const double y = sampleAt(t, m_nTraceColumn, root);
         if (!inView(y, r)) continue;
         const int row = qvp->mapUniYToWndY(y);
         g.setPen(Qt::NoPen);
         g.setBrush(kRootColour[root]);
         g.drawEllipse(m_nTraceColumn - 3, row - 3, 7, 7);
-        // As a marked point's label, on the side of the cursor with more room.
-        qvp->drawRealPoint(g, CQVRealPoint(s.x, y), m_nTraceColumn < width / 2, root == 0, 4);
+        // As a marked point's label, on the side of the cursor with more room; the plus root's
+        // above its dot unless that is where the vertical axis is labelled.
+        const bool above = root == 0 && !labelAboveMeetsAxisLabel(*qvp, row, kLabelOffset);
+        qvp->drawRealPoint(g, CQVRealPoint(t.x[size_t(m_nTraceColumn)], y), m_nTraceColumn < width / 2, above,
+                           kLabelOffset);
     }
     g.end();
     canvasPlot->overlaySet(m_nTraceColumn, kTraceLine, strip, QPoint(0, top));

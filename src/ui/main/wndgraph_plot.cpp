@@ -144,28 +144,16 @@ void wndGraph::plotPass(CQVP& qvp) {
 void wndGraph::plotRender(CQVP& qvp) {
     qvp.drawPre();
     m_ptMarked.clear();
-    curveSamplesReset(qvp);
     m_bPlotPass = true;
     if (CEquation* equ = equationCurrentGet()) equ->calc(false);
     m_bPlotPass = false;
     qvp.drawPost();
 }
 
-void wndGraph::curveSamplesReset(const CQVP& qvp) {
-    const qint32 width = std::max(qvp.canvasSizeGet().width(), 0);
+const CCurveTable& wndGraph::curveSamplesGet() const {
+    static const CCurveTable none;
     const CEquation* equ = equationCurrentGet();
-    m_curveSamples.roots = equ ? equ->curveRootsGet() : 0;
-    m_curveSamples.columns.resize(size_t(width));
-    const double none = std::numeric_limits<double>::quiet_NaN();
-    for (qint32 i = 0; i < width; ++i)
-        m_curveSamples.columns[size_t(i)] = {qvp.mapWndXToUniX(i), {none, none}};
-}
-
-void wndGraph::curveSampleAdd(qint32 column, double x, double y, bool plus) {
-    if (!m_bPlotPass || column < 0 || size_t(column) >= m_curveSamples.columns.size()) return;
-    CurveSample& s = m_curveSamples.columns[size_t(column)];
-    s.x = x;
-    s.y[plus ? 0 : 1] = y;
+    return equ ? equ->curveTableGet() : none;
 }
 
 void wndGraph::fillOval(CPlotScene& scene, qint32 x, qint32 y) {
@@ -274,6 +262,7 @@ void wndGraph::graphToggle() {
         m_bGraphFirstTime = false;
     }
     graphCtrlsVisibleUpdate(m_bGraphVisible);
+    emit graphCommandsChanged();
 }
 
 void wndGraph::graphAxesLabelHorizontalUpdate(const QString& text, bool redraw) {
@@ -317,16 +306,19 @@ void wndGraph::ctrlsUpdate() {
         bbGraph(7)->setChecked(qvp->axesVisibleGet());
         bbGraph(8)->setChecked(qvp->gridVisibleGet());
     }
+    emit graphCommandsChanged();
 }
 
 void wndGraph::axesToggle() {
     CQVPWnd::axesToggle();
     if (CQVP* qvp = qvpGet()) bbGraph(7)->setChecked(qvp->axesVisibleGet());
+    emit graphCommandsChanged();
 }
 
 void wndGraph::gridToggle() {
     CQVPWnd::gridToggle();
     if (CQVP* qvp = qvpGet()) bbGraph(8)->setChecked(qvp->gridVisibleGet());
+    emit graphCommandsChanged();
 }
 
 void wndGraph::bbShowGraph_Action() {

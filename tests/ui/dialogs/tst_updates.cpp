@@ -320,15 +320,20 @@ private slots:
 
     // A screen reader reads the window as it comes up. A result that comes later is told to it
     // as an announcement; one that is there already is read with the window, and not told twice.
+    // The reader's time to read the window is a parameter: the result comes after the window is
+    // active either way, within a minute ("at once") or after none ("after it was read").
     void lateResultAnnounced_data() {
-        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("readMs");
         QTest::addColumn<bool>("announced");
-        QTest::newRow("at once") << 0 << false;
-        QTest::newRow("after the window was read") << 700 << true;
+        QTest::newRow("at once") << 60000 << false;
+        QTest::newRow("after the window was read") << 0 << true;
     }
     void lateResultAnnounced() {
-        QFETCH(int, delayMs);
+        QFETCH(int, readMs);
         QFETCH(bool, announced);
+        wndUpdates::Params params = wndUpdates::paramsGet();
+        params.nReadMs = readMs;
+        wndUpdates::paramsSet(params);
         m_server->modeSet(CTestHttpServer::Mode::Pause);
         m_server->replySet(200, pad(kw::shortVersionString().toUtf8()));
         m_main->activateWindow();
@@ -336,7 +341,6 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTRY_COMPARE(m_server->requestCountGet(), 1);
-        QTest::qWait(delayMs);
         m_server->release();
         QTRY_COMPARE(label(w)->text(), latest());
         QStringList said;

@@ -5,6 +5,7 @@
 #include "audio/audiograph.h"
 #include "graphpaper/cqvp.h"
 #include "graphpaper/cqvpapp.h"
+#include "model/ccurvetable.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
 #include "platform/strval.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QToolButton>
 
@@ -56,6 +58,20 @@ public:
     void messageShow(const QString& text) override { m_notices << text; }
 };
 
+// The strength of one frequency in a stretch of a sound (both channels), by Goertzel's filter.
+double toneStrength(const kw::AudioSound& sound, double hz, double from, double seconds) {
+    const qsizetype first = qsizetype(from * sound.sampleRate), count = qsizetype(seconds * sound.sampleRate);
+    const double w = 2 * std::cos(2 * M_PI * hz / sound.sampleRate);
+    double s1 = 0, s2 = 0;
+    for (qsizetype k = std::max<qsizetype>(first, 0); k < std::min(first + count, sound.framesGet()); ++k) {
+        const double x = double(sound.samples[size_t(2 * k)]) + sound.samples[size_t(2 * k + 1)];
+        const double s0 = x + w * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - w * s1 * s2)) / std::max<qsizetype>(count, 1);
+}
+
 bool isRed(QRgb c) {
     return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
 }
@@ -70,10 +86,13 @@ private slots:
     void samplesAreTheDrawnCurve();
     void listenTellsThenPlays();
     void listenWithoutSoundOutput();
+    void solutionEarconWhereTheSolutionIs();
+    void tableSoundAndTraceReadOnePass();
     void traceKeys_data();
     void traceKeys();
     void traceReadsNoValueWhereNothingIsDrawn();
     void traceCursorIsDrawnOverTheCanvasOnly();
+    void traceLabelKeepsClearOfTheAxisLabel();
 
 private:
     TestWnd* m_wnd = nullptr;
@@ -110,17 +129,16 @@ void TestHearing::samplesAreTheDrawnCurve() {
     QLineEdit* xi = equ()->m_variable.at(0)->m_edit;
     xi->selectAll();
     QTest::keyClicks(xi, QStringLiteral("5"));
-    const wndGraph::CurveSamples& s = m_wnd->curveSamplesGet();
-    QCOMPARE(int(s.columns.size()), m_wnd->canvasPlot->width());
+    const CCurveTable& s = m_wnd->curveSamplesGet();
+    QCOMPARE(int(s.x.size()), m_wnd->canvasPlot->width());
     QCOMPARE(s.roots, 1);
     const QImage& pic = qvp()->pictureGet();
     int red = 0, shown = 0;
-    for (int i = 0; i < int(s.columns.size()); ++i) {
-        const wndGraph::CurveSample& c = s.columns[size_t(i)];
-        QCOMPARE(c.x, qvp()->mapWndXToUniX(i));
-        QCOMPARE(c.y[0], c.x - 5);
-        QVERIFY(std::isnan(c.y[1]));
-        const int row = qvp()->mapUniYToWndY(c.y[0]);
+    for (int i = 0; i < int(s.x.size()); ++i) {
+        QCOMPARE(s.x[size_t(i)], qvp()->mapWndXToUniX(i));
+        QCOMPARE(s.y[size_t(i)][0].value_or(NAN), s.x[size_t(i)] - 5);
+        QVERIFY(!s.y[size_t(i)][1]);
+        const int row = qvp()->mapUniYToWndY(*s.y[size_t(i)][0]);
         if (row < 0 || row >= pic.height()) continue;
         ++shown;
         red += isRed(pic.pixel(i, row));
@@ -140,8 +158,6 @@ void TestHearing::listenTellsThenPlays() {
     QCOMPARE(g_log[0], QStringLiteral("told: ") + m_wnd->canvasPlotDescriptionGet());
     QVERIFY(g_log[0].contains(QStringLiteral("against")));
     QVERIFY2(g_log[1].startsWith(QStringLiteral("played 3.")), qPrintable(g_log[1]));
-    const kw::AudioSound& sound = m_wnd->m_sounds.back();
-    QCOMPARE(sound.samples, m_wnd->graphSoundGet().samples);
     // Again stops it; Escape stops it too.
     QTest::keyClick(canvas, Qt::Key_L);
     QVERIFY(!m_wnd->graphListeningGet());
@@ -182,6 +198,87 @@ void TestHearing::listenWithoutSoundOutput() {
     QCOMPARE(m_wnd->m_notices.size(), 1);
 }
 
+void TestHearing::solutionEarconWhereTheSolutionIs() {
+    // d = xf - 5 with the solution at xf = 2, a quarter of the way from the centre to the left
+    // edge or so: its two falling notes sound when the sweep passes that column, and nowhere else.
+    QLineEdit* xi = equ()->m_variable.at(0)->m_edit;
+    xi->selectAll();
+    QTest::keyClicks(xi, QStringLiteral("5"));
+    QLineEdit* xf = equ()->m_variable.at(1)->m_edit;
+    xf->selectAll();
+    QTest::keyClicks(xf, QStringLiteral("2"));
+    const int column = qvp()->mapUniXToWndX(2);
+    const int width = m_wnd->canvasPlot->width();
+    QVERIFY(column > width / 10 && column < width * 9 / 10);
+    m_wnd->graphListen();
+    QVERIFY(!m_wnd->m_sounds.empty());
+    const kw::AudioSound& sound = m_wnd->m_sounds.back();
+    const double expected = 3.0 * (column + 0.5) / width;
+    // The loudest 20 ms of the higher note, and of the lower one just after it.
+    double best = 0, at = -1;
+    for (double t = 0; t < sound.secondsGet(); t += 0.005) {
+        const double strength = toneStrength(sound, kw::kEarconSolutionHz[0], t, 0.02);
+        if (strength > best) best = strength, at = t;
+    }
+    QVERIFY2(std::fabs(at + 0.01 - expected) < 0.04,
+             qPrintable(QStringLiteral("heard at %1 s, the solution is at %2 s").arg(at).arg(expected)));
+    QVERIFY(toneStrength(sound, kw::kEarconSolutionHz[1], expected + 0.08, 0.04) > best / 4);
+    QVERIFY(toneStrength(sound, kw::kEarconSolutionHz[0], 0.1, 0.04) < best / 20);
+    QVERIFY(toneStrength(sound, kw::kEarconSolutionHz[0], 2.9, 0.04) < best / 20);
+}
+
+void TestHearing::tableSoundAndTraceReadOnePass() {
+    // A redraw with xi = 5, then a field changed behind the window's back (no solve, no redraw):
+    // the curve table, the sound and the trace all tell the drawn curve, d = xf - 5, and none of
+    // them solves again.
+    QLineEdit* xi = equ()->m_variable.at(0)->m_edit;
+    xi->selectAll();
+    QTest::keyClicks(xi, QStringLiteral("5"));
+    // The plot takes the focus first: the field's losing it solves again.
+    m_wnd->canvasPlot->setFocus();
+    QCoreApplication::processEvents();
+    {
+        const QSignalBlocker quiet(xi);
+        xi->setText(QStringLiteral("7"));
+    }
+    const qint64 solves = CEquation::calcCountGet();
+    const CCurveTable table = m_wnd->graphTableGet();
+    const int width = m_wnd->canvasPlot->width();
+    QCOMPARE(int(table.x.size()), width);
+    for (int i = 0; i < width; ++i) {
+        QCOMPARE(table.x[size_t(i)], qvp()->mapWndXToUniX(i));
+        QCOMPARE(table.y[size_t(i)][0].value_or(NAN), table.x[size_t(i)] - 5);
+    }
+    QCOMPARE(table.marked, 1);
+    QCOMPARE(table.markedY[0], -5.0);
+
+    // The sweep is the table's curve, with its solution marked where the table marks it.
+    m_wnd->graphListen();
+    QVERIFY(!m_wnd->m_sounds.empty());
+    kw::AudioCurve curve;
+    for (const auto& y : table.y)
+        curve.columns.push_back({y[0].value_or(NAN), NAN});
+    const CQVRealRect view = qvp()->uniRectGet();
+    kw::AudioView heard{view.m_fBottom, view.m_fTop, {}};
+    heard.marks.push_back({(table.markedX - table.x[0]) / (table.x[1] - table.x[0]), 0});
+    QVERIFY(m_wnd->m_sounds.back().samples == kw::audioGraphMake(curve, heard).samples);
+
+    // Each step of the trace says and plays the table's value of its column.
+    m_wnd->traceToggle();
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_End}) {
+        QTest::keyClick(m_wnd->canvasPlot, key);
+        const int column = m_wnd->traceColumnGet();
+        const double d = *table.y[size_t(column)][0];
+        const QString readout = m_wnd->traceReadoutGet();
+        QCOMPARE(kw::Val(readout.section(QStringLiteral(", d "), 1)), kw::Val(kw::StrSpoken(d, 3)));
+        if (d < view.m_fBottom || d > view.m_fTop) continue;
+        const double pan = double(column) / (width - 1);
+        QVERIFY(m_wnd->m_sounds.back().samples ==
+                kw::audioPointMake(d, 0, pan, {view.m_fBottom, view.m_fTop, {}}, {}, 0.15).samples);
+    }
+    QCOMPARE(CEquation::calcCountGet(), solves);
+}
+
 void TestHearing::traceKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("expected"); // column; -1 for the last, -2 for the middle + a tenth
@@ -220,7 +317,7 @@ void TestHearing::traceKeys() {
     m_wnd->toldLog();
     QCOMPARE(g_log.value(0), QStringLiteral("told: ") + readout);
     // Heard where the point is in view; silent (the last tone stopped) where it is not.
-    const double d = m_wnd->curveSamplesGet().columns.at(size_t(expected)).y[0];
+    const double d = m_wnd->curveSamplesGet().y.at(size_t(expected))[0].value_or(NAN);
     const bool inView = d >= qvp()->uniRectGet().m_fBottom && d <= qvp()->uniRectGet().m_fTop;
     QCOMPARE(g_log.value(1).startsWith(QStringLiteral("played 0.15")), inView);
     QCOMPARE(g_log.value(1) == QStringLiteral("stopped"), !inView);
@@ -263,8 +360,7 @@ void TestHearing::traceCursorIsDrawnOverTheCanvasOnly() {
     m_wnd->traceToggle();
     QTest::keyClick(m_wnd->canvasPlot, Qt::Key_PageDown);
     const int column = m_wnd->traceColumnGet();
-    const wndGraph::CurveSample& s = m_wnd->curveSamplesGet().columns.at(size_t(column));
-    const int row = qvp()->mapUniYToWndY(s.y[0]);
+    const int row = qvp()->mapUniYToWndY(m_wnd->curveSamplesGet().y.at(size_t(column))[0].value_or(NAN));
     const QImage shot = m_wnd->canvasPlot->grab().toImage();
     // The grey line down the column, away from the point and the texts.
     int grey = 0;
@@ -274,10 +370,11 @@ void TestHearing::traceCursorIsDrawnOverTheCanvasOnly() {
     // The red dot on the curve, and a label beside it: new dark pixels right of the point.
     for (int d = -2; d <= 2; ++d)
         QVERIFY(isRed(shot.pixel(column + d, row)));
-    // Right of the cursor in the left half, left of it in the right half, as here.
+    // Right of the cursor in the left half, left of it in the right half, as here; above the
+    // point, or below it this near the top.
     QVERIFY(column > shot.width() / 2);
     int ink = 0;
-    for (int y = row - 25; y < row; ++y)
+    for (int y = row - 25; y < row + 25; ++y)
         for (int x = column - 120; x < column - 4; ++x)
             if (y >= 0 && x >= 0 && qGray(shot.pixel(x, y)) < 100 && qGray(before.pixel(x, y)) > 150) ++ink;
     QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
@@ -286,6 +383,48 @@ void TestHearing::traceCursorIsDrawnOverTheCanvasOnly() {
     // Leaving the trace takes it away.
     m_wnd->traceToggle();
     QCOMPARE(m_wnd->canvasPlot->grab().toImage(), before);
+}
+
+void TestHearing::traceLabelKeepsClearOfTheAxisLabel() {
+    // A line through row 30 just left of the vertical axis, whose label the paper writes at the
+    // top, right of the axis: the trace one column left of the axis labels its point to the right.
+    const int axis = qvp()->mapUniXToWndX(0);
+    const int column = axis - 1;
+    QVERIFY(column < m_wnd->canvasPlot->width() / 2);
+    const double x = qvp()->mapWndXToUniX(column);
+    QLineEdit* xi = equ()->m_variable.at(0)->m_edit;
+    xi->selectAll();
+    QTest::keyClicks(xi, kw::Str(x - qvp()->mapWndYToUniY(30)));
+    // The marked solution and its label far from there, left.
+    QLineEdit* xf = equ()->m_variable.at(1)->m_edit;
+    xf->selectAll();
+    QTest::keyClicks(xf, kw::Str(qvp()->mapWndXToUniX(60)));
+    QVERIFY(std::abs(qvp()->mapUniYToWndY(m_wnd->curveSamplesGet().y.at(size_t(column))[0].value_or(NAN)) -
+                     30) <= 1);
+    m_wnd->canvasPlot->setFocus();
+    const QImage before = m_wnd->canvasPlot->grab().toImage();
+    // The axis label's ink: black pixels in the band along the top, right of the axis.
+    const auto black = [](QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; };
+    QRect label;
+    for (int y = 0; y < 28; ++y)
+        for (int x = axis + 2; x < axis + 80; ++x)
+            if (black(before.pixel(x, y))) label |= QRect(x, y, 1, 1);
+    QVERIFY2(label.isValid() && label.width() > 3, "no axis label at the top");
+    m_wnd->traceToggle();
+    QTest::keyClick(m_wnd->canvasPlot, Qt::Key_Left);
+    QCOMPARE(m_wnd->traceColumnGet(), column);
+    const QImage shot = m_wnd->canvasPlot->grab().toImage();
+    // The point's label is drawn (new dark pixels right of the cursor), none of it over the axis
+    // label's box.
+    int ink = 0, over = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = column + 4; x < column + 120; ++x)
+            if (qGray(shot.pixel(x, y)) < 100 && qGray(before.pixel(x, y)) > 150) {
+                ++ink;
+                over += label.adjusted(-1, -1, 1, 1).contains(x, y);
+            }
+    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+    QCOMPARE(over, 0);
 }
 
 int main(int argc, char** argv) {
