@@ -1,13 +1,12 @@
 #pragma once
 
-#include "graphpaper/plotraster.h"
 #include "graphpaper/plotscene.h"
 #include "graphpaper/qvtypes.h"
 
 #include <QFont>
 #include <QHash>
 #include <QImage>
-#include <QRegion>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 
@@ -42,26 +41,11 @@ public:
     void canvasHasFocusSet(bool focus) { m_bCanvasHasFocus = focus; }
     bool canvasHasFocusGet() const { return m_bCanvasHasFocus; }
 
-    // The picture of the last pass at scale 1, drawn from its description when first asked for
-    // (only where it differs from what the picture showed before). Whoever writes into it takes
-    // it through the non-const accessor: the next time it is asked for, all of it is drawn anew.
-    QImage& pictureGet() {
-        pictureUpdate();
-        m_plot.valid = false;
-        return m_plot.image;
-    }
-    const QImage& pictureGet() const {
-        // Drawing a picture that is due changes none of what the graph paper shows.
-        const_cast<CQVP*>(this)->pictureUpdate();
-        return m_plot.image;
-    }
-    bool pictureValid() const { return !m_plot.image.isNull(); }
-    // Gives another picture the picture's resolution, so that text drawn onto it measures as on
-    // the picture.
-    void pictureResolutionApply(QImage& other) const {
-        other.setDotsPerMeterX(m_plot.image.dotsPerMeterX());
-        other.setDotsPerMeterY(m_plot.image.dotsPerMeterY());
-    }
+    // The plot of the last pass as a picture at scale 1 (copy as image, PNG, the tests), drawn
+    // from its description by the painter backend; white before the first pass.
+    QImage pictureGet() const;
+    // The canvas has a size a picture can be made of.
+    bool pictureValid() const { return !m_canvas.isEmpty(); }
 
     // zoom and scroll
     void zoom(double factor);
@@ -141,17 +125,16 @@ public:
     // change between the two. Nothing is described when there is no picture. The sunken frame
     // takes the application palette's Dark and Light colours at drawing time (#808080 and
     // #FFFFFF when there is no GUI application, which also leaves out all text).
-    // The description goes to pixels (CPlotRaster) or through any painter (plotScenePaint);
-    // the graph paper's own picture is the first at scale 1, made when asked for.
+    // The description is drawn by the painter backend (plotpainter.h): on the canvas when it
+    // paints, into a picture, onto a printer or a file.
     void drawPre();
     void drawPost();
     // The description being made between drawPre() and drawPost(), and the last one after;
     // null when there is no picture.
     CPlotScene* sceneGet() { return pictureValid() ? &m_scene : nullptr; }
     const CPlotScene& sceneGet() const { return m_scene; }
-    // While a ScenePass lives, passes describe the plot into another description (for a printer,
-    // a file or another screen), and the graph paper's own description and picture stay as
-    // they are.
+    // While a ScenePass lives, passes describe the plot into another description (for a printer
+    // or a file), and the graph paper's own description stays as it is.
     class ScenePass {
     public:
         ScenePass(CQVP& qvp, CPlotScene& into);
@@ -162,22 +145,14 @@ public:
     private:
         CQVP& m_qvp;
         CPlotScene& m_into;
-        bool m_bPictureDue;
     };
-    // The next picture is drawn whole, whatever it showed.
-    void redrawAllNext() { m_plot.valid = false; }
-    // What the picture changed when it last followed a pass: all of it after a full redraw.
-    const QRegion& changedRegionGet() const {
-        const_cast<CQVP*>(this)->pictureUpdate();
-        return m_changed;
-    }
     // The axis numbers the last pass drew along the x axis (which = 0) or the y axis
     // (which = 1), in drawing order, each as its text with a raised exponent after a "^"
     // ("1.5x10^3"); and the significant digits they were written with.
     const QStringList& axisNumbersGet(qint32 which) const { return m_draw_numbers[which == 0 ? 0 : 1]; }
     qint32 axisDigitsGet(qint32 which) const { return m_draw_nDigits[which == 0 ? 0 : 1]; }
-    // The canvas in logical pixels: what the picture shows.
-    QSize canvasSizeGet() const { return m_plot.image.size(); }
+    // The canvas in logical pixels: what a pass describes; empty when there is none.
+    QSize canvasSizeGet() const { return m_canvas; }
 
     // number formatting and point labels
     static void realPartsGet(double value, qint32 digits, QString& mantissa, QString& exponent);
@@ -230,8 +205,6 @@ private:
     void drawPostTick(Axis axis, double value);
     void drawBounds();
     void drawBorder();
-    // The picture follows the last pass, when it does not yet.
-    void pictureUpdate();
     // What describe adds to a description of g's device, drawn through g at once.
     template <typename Describe> void paintNow(QPainter& g, Describe describe);
     // int(v) of a pixel position: the fraction dropped toward zero; NaN and positions far outside
@@ -245,8 +218,10 @@ private:
     // and its texts forgotten, when its description or the picture's resolution changes.
     struct CachedText {
         qint32 width = 0;
-        // The pixels its glyphs cover, from the top-left corner it is drawn at.
+        // The pixels its glyphs cover, from the top-left corner it is drawn at, and the glyphs
+        // laid out, which every description that draws the text shares.
         QRect ink;
+        QStaticText glyphs;
         bool laidOut = false;
     };
     struct CachedFont {
@@ -257,7 +232,7 @@ private:
         QHash<QString, CachedText> texts;
         bool valid = false;
     };
-    // The cached font for a description on the picture (or on m_textDevice while a label is
+    // The cached font for a description of the canvas (or on m_textDevice while a label is
     // drawn straight through a painter); null when text cannot be drawn (no GUI application).
     CachedFont* fontGet(const CQVFont& font);
     const QPaintDevice* m_textDevice = nullptr;
@@ -310,12 +285,11 @@ private:
     qint32 m_draw_nDigits[2] = {2, 2};
     QStringList m_draw_numbers[2];
 
-    // The description of the last pass (of this one between drawPre and drawPost), the picture
-    // that follows it, and what the picture changed when it last did.
+    // The description of the last pass (of this one between drawPre and drawPost), of a canvas
+    // of m_canvas; texts are measured on m_picText, a picture of the canvas's resolution.
     CPlotScene m_scene;
-    CPlotPicture m_plot;
-    bool m_bPictureDue = false;
-    QRegion m_changed;
+    QSize m_canvas;
+    QImage m_picText;
 
     CQVRealPoint m_ptUniCenter;
     CQVRealRect m_rtUni{-100, -100, 100, 100};

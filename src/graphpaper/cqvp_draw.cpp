@@ -103,10 +103,8 @@ void bevelColorsGet(QRgb& dark, QRgb& light) {
 void CQVP::drawPre() {
     m_draw_numbers[0].clear();
     m_draw_numbers[1].clear();
-    const QImage& picture = m_plot.image;
-    m_scene.reset(picture.size(), picture.dotsPerMeterX(), picture.dotsPerMeterY());
-    m_bPictureDue = true;
-    if (picture.isNull()) return;
+    m_scene.reset(m_canvas, m_picText.dotsPerMeterX(), m_picText.dotsPerMeterY());
+    if (m_canvas.isEmpty()) return;
     m_draw_fGridDelta = gridDeltaCalc();
     gridIndicesCalc();
     tickRepeatsCalc();
@@ -122,15 +120,9 @@ void CQVP::drawPre() {
 }
 
 void CQVP::drawPost() {
-    if (m_plot.image.isNull()) return;
+    if (m_canvas.isEmpty()) return;
     drawLabels();
     drawBorder();
-}
-
-void CQVP::pictureUpdate() {
-    if (!m_bPictureDue && m_plot.valid) return;
-    m_changed = m_plot.update(m_scene);
-    m_bPictureDue = false;
 }
 
 void CQVP::drawLabels() {
@@ -223,9 +215,9 @@ void CQVP::gridIndicesCalc() {
     const double step = m_draw_fGridDelta;
     // A grid line is at least 1.5 pixels from the next, so a valid range never holds more
     // lines than the picture has pixels.
-    gridIndexRange(m_rtUni.m_fLeft, m_rtUni.m_fRight, step, qint64(m_plot.image.width()) + 2,
+    gridIndexRange(m_rtUni.m_fLeft, m_rtUni.m_fRight, step, qint64(m_canvas.width()) + 2,
                    m_draw_nLeftGridLineInd, m_draw_nRightGridLineInd);
-    gridIndexRange(m_rtUni.m_fBottom, m_rtUni.m_fTop, step, qint64(m_plot.image.height()) + 2,
+    gridIndexRange(m_rtUni.m_fBottom, m_rtUni.m_fTop, step, qint64(m_canvas.height()) + 2,
                    m_draw_nBottomGridLineInd, m_draw_nTopGridLineInd);
 }
 
@@ -242,7 +234,7 @@ void CQVP::tickRepeatsCalc() {
     NumberWidthMemo& memo = m_draw_widestNumber;
     if (!memo.valid || memo.first != first || memo.last != last || memo.step != step ||
         memo.digits != m_nAxesValuesDigits || !(memo.font == m_qvFontAxesValues) ||
-        memo.dotsPerMeter != m_plot.image.dotsPerMeterX()) {
+        memo.dotsPerMeter != m_picText.dotsPerMeterX()) {
         // More digits make the numbers wider and so further apart, where fewer digits may tell
         // them apart: each count is tried with the spacing its own width gives.
         qint32 digits = m_nAxesValuesDigits, w = 0, repeat = 1;
@@ -253,9 +245,8 @@ void CQVP::tickRepeatsCalc() {
             repeat = tickRepeatCalc(first <= last ? w + kNumberGap : 0, m_fUniPixelSize, step);
             if (digitsDistinctCalc(first, last, repeat, step, digits) <= digits) break;
         }
-        memo = {
-            first,  last,   step, m_nAxesValuesDigits, m_qvFontAxesValues, m_plot.image.dotsPerMeterX(), w,
-            digits, repeat, true};
+        memo = {first,  last,   step, m_nAxesValuesDigits, m_qvFontAxesValues, m_picText.dotsPerMeterX(), w,
+                digits, repeat, true};
     }
     m_draw_nVerticalTickRepeat = memo.repeat;
     m_draw_nDigits[0] = memo.digitsUsed;
@@ -296,7 +287,7 @@ qint32 CQVP::getRealNumberExtents(CachedFont& font, double value, qint32 digits)
 void CQVP::drawPaper() {
     // The background, the vertical lines, then the horizontal ones: they share a colour, so
     // the order is moot, and the rows between horizontal lines all look alike.
-    fillClipped(0, 0, m_plot.image.width(), m_plot.image.height(), m_clrBackground);
+    fillClipped(0, 0, m_canvas.width(), m_canvas.height(), m_clrBackground);
     if (!m_bShowGrid) return;
     const double step = m_draw_fGridDelta;
     for (qint64 i = m_draw_nLeftGridLineInd; i <= m_draw_nRightGridLineInd; ++i)
@@ -444,9 +435,9 @@ void CQVP::fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRg
 }
 
 CQVP::CachedFont* CQVP::fontGet(const CQVFont& font) {
-    if (!guiAvailable() || (m_plot.image.isNull() && !m_textDevice)) return nullptr;
+    if (!guiAvailable() || (m_canvas.isEmpty() && !m_textDevice)) return nullptr;
     CachedFont& entry = &font == &m_qvFontAxesLabels ? m_draw_fontLabels : m_draw_fontValues;
-    const QPaintDevice& device = m_textDevice ? *m_textDevice : m_plot.image;
+    const QPaintDevice& device = m_textDevice ? *m_textDevice : m_picText;
     const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
     if (!entry.valid || !(entry.face.key == font) || entry.face.dpiX != dpiX || entry.face.dpiY != dpiY) {
         QFont f(font.m_strFont);
@@ -487,7 +478,7 @@ void CQVP::textDraw(CPlotScene& scene, CachedFont& font, double x, double baseli
     textLayOut(font, t, text);
     const qint64 left = pixelTrunc(x), base = pixelTrunc(baseline);
     // The ink from the text's origin, its left end on the baseline.
-    scene.text(font.face, text, QPoint(int(left), int(base)), t.ink.translated(0, -font.face.ascent));
+    scene.text(font.face, t.glyphs, QPoint(int(left), int(base)), t.ink.translated(0, -font.face.ascent));
 }
 
 void CQVP::textLayOut(const CachedFont& font, CachedText& t, const QString& text) {
@@ -495,6 +486,8 @@ void CQVP::textLayOut(const CachedFont& font, CachedText& t, const QString& text
         // The ink's bounds from the baseline, moved to the top-left corner, and a pixel of
         // antialiasing round them.
         t.ink = QFontMetrics(font.face.font).boundingRect(text).translated(0, font.face.ascent).adjusted(-1, -1, 1, 1);
+        t.glyphs.setText(text);
+        t.glyphs.setTextFormat(Qt::PlainText);
         t.laidOut = true;
     }
 }

@@ -41,15 +41,15 @@ void CPlotScene::fill(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb
     m_items.push_back(std::move(item));
 }
 
-void CPlotScene::text(const Font& font, const QString& text, QPoint origin, const QRect& ink) {
-    if (text.isEmpty()) return;
+void CPlotScene::text(const Font& font, const QStaticText& glyphs, QPoint origin, const QRect& ink) {
+    if (glyphs.text().isEmpty()) return;
     auto it = std::find(m_fonts.begin(), m_fonts.end(), font);
     if (it == m_fonts.end()) it = m_fonts.insert(m_fonts.end(), font);
     Item item;
     item.kind = Kind::Text;
     item.clr = font.key.m_clr & 0xFFFFFF;
     item.font = qint32(it - m_fonts.begin());
-    item.text = text;
+    item.glyphs = glyphs;
     item.from = origin;
     // Drawn at another scale, glyphs may reach a little further than their ink measures.
     item.bounds = ink.translated(origin).adjusted(-2, -2, 2, 2) & QRect(QPoint(0, 0), m_canvas);
@@ -88,7 +88,8 @@ bool CPlotScene::itemSame(const Item& a, const CPlotScene& other, const Item& b)
     case Kind::Dot:
         return a.rect == b.rect;
     case Kind::Text:
-        return a.from == b.from && a.text == b.text && fontGet(a.font) == other.fontGet(b.font);
+        return a.from == b.from && a.glyphs.text() == b.glyphs.text() &&
+               fontGet(a.font) == other.fontGet(b.font);
     case Kind::Dashes:
         return a.from == b.from && a.to == b.to && a.dash == b.dash && a.gap == b.gap;
     }
@@ -118,4 +119,11 @@ void CPlotScene::changesFrom(const CPlotScene& before, CQVTiles& tiles) const {
         tiles.add(now[i].bounds);
     for (size_t i = first; i < endThen; ++i)
         tiles.add(then[i].bounds);
+}
+
+QRegion CPlotScene::changedRegionFrom(const CPlotScene& before) const {
+    CQVTiles tiles;
+    changesFrom(before, tiles);
+    if (tiles.isFull()) return QRegion(QRect(QPoint(0, 0), m_canvas));
+    return tiles.region();
 }

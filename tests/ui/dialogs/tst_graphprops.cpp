@@ -143,7 +143,7 @@ private:
     std::unique_ptr<GraphWnd> m_wnd;
 
     static CQVP& qvp() { return *CQVPApp::instance()->m_qvp; }
-    const QImage& picture() const { return qvp().pictureGet(); }
+    QImage picture() const { return qvp().pictureGet(); }
 
     wndGraphPaperProperties* dlgOpen() {
         wndGraphPaperProperties* dlg = wndGraphPaperProperties::showInstance(m_wnd.get());
