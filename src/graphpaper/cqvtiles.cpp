@@ -58,12 +58,3 @@ std::vector<QRect> CQVTiles::rects() const {
     }
     return out;
 }
-
-QRegion CQVTiles::region() const {
-    const std::vector<QRect> r = rects();
-    QRegion region;
-    // Runs of one row share their top and height, never touch and come left to right: the
-    // banded form QRegion takes as it is.
-    region.setRects(r.data(), int(r.size()));
-    return region;
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRect>
-#include <QRegion>
 #include <QSize>
 
 #include <vector>
@@ -21,10 +20,8 @@ public:
     bool isFull() const;
 
     // The set as rectangles clipped to the picture: one per run of neighbouring tiles in a row
-    // of tiles, rows from the top, runs from the left (the order QRegion::setRects takes).
+    // of tiles, rows from the top, runs from the left.
     std::vector<QRect> rects() const;
-    // The same as a region.
-    QRegion region() const;
 
 private:
     QSize m_size;

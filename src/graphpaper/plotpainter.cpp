@@ -58,18 +58,20 @@ namespace {
 
 void textPaint(QPainter& g, const CPlotScene& scene, const CPlotScene::Item& item, PlotItemStyle style) {
     const CPlotScene::Font& font = scene.fontGet(item.font);
-    g.setPen(QColor::fromRgb(item.clr));
+    const QColor clr = QColor::fromRgb(item.clr);
+    // Most texts share a font and a colour with the one before: the painter keeps them.
+    if (g.pen().color() != clr || g.pen().style() != Qt::SolidLine || g.pen().widthF() != 1) g.setPen(clr);
     if (style == PlotItemStyle::Pixels) {
-        g.setFont(font.font);
+        if (!(g.font() == font.font)) g.setFont(font.font);
         // Laid-out glyphs place an underline or a strike-out line as if the painter were not
         // moved (a canvas paints moved to its place in the window): such a text is laid out anew.
         if (font.font.underline() || font.font.strikeOut()) {
-            g.drawText(item.from, item.glyphs.text());
+            g.drawText(item.from, scene.textGet(item.text).text());
             return;
         }
         // Placed by its top-left corner, the baseline less the ascent, at whole pixels, from
         // glyphs the graph paper laid out once for every pass that draws the same text.
-        g.drawStaticText(item.from.x(), item.from.y() - font.ascent, item.glyphs);
+        g.drawStaticText(item.from.x(), item.from.y() - font.ascent, scene.textGet(item.text));
         return;
     }
     // The painter sizes a font for its device's resolution and then scales it with everything
@@ -80,7 +82,7 @@ void textPaint(QPainter& g, const CPlotScene& scene, const CPlotScene::Item& ite
     if (device)
         drawn.setPointSizeF(font.font.pointSizeF() / plotDeviceScale(device->logicalDpiY(), scene.dpiYGet()));
     g.setFont(drawn);
-    g.drawText(QPointF(item.from), item.glyphs.text());
+    g.drawText(QPointF(item.from), scene.textGet(item.text).text());
 }
 
 } // namespace

@@ -21,6 +21,7 @@ void CPlotScene::reset(QSize canvas, int dotsPerMeterX, int dotsPerMeterY) {
     m_dpmY = dotsPerMeterY;
     m_items.clear();
     m_fonts.clear();
+    m_texts.clear();
 }
 
 void CPlotScene::itemAdd(Item&& item) {
@@ -49,7 +50,8 @@ void CPlotScene::text(const Font& font, const QStaticText& glyphs, QPoint origin
     item.kind = Kind::Text;
     item.clr = font.key.m_clr & 0xFFFFFF;
     item.font = qint32(it - m_fonts.begin());
-    item.glyphs = glyphs;
+    item.text = qint32(m_texts.size());
+    m_texts.push_back(glyphs);
     item.from = origin;
     // Drawn at another scale, glyphs may reach a little further than their ink measures.
     item.bounds = ink.translated(origin).adjusted(-2, -2, 2, 2) & QRect(QPoint(0, 0), m_canvas);
@@ -88,7 +90,7 @@ bool CPlotScene::itemSame(const Item& a, const CPlotScene& other, const Item& b)
     case Kind::Dot:
         return a.rect == b.rect;
     case Kind::Text:
-        return a.from == b.from && a.glyphs.text() == b.glyphs.text() &&
+        return a.from == b.from && textGet(a.text).text() == other.textGet(b.text).text() &&
                fontGet(a.font) == other.fontGet(b.font);
     case Kind::Dashes:
         return a.from == b.from && a.to == b.to && a.dash == b.dash && a.gap == b.gap;
@@ -124,6 +126,18 @@ void CPlotScene::changesFrom(const CPlotScene& before, CQVTiles& tiles) const {
 QRegion CPlotScene::changedRegionFrom(const CPlotScene& before) const {
     CQVTiles tiles;
     changesFrom(before, tiles);
-    if (tiles.isFull()) return QRegion(QRect(QPoint(0, 0), m_canvas));
-    return tiles.region();
+    const QRect whole(QPoint(0, 0), m_canvas);
+    if (tiles.isFull()) return QRegion(whole);
+    // Most of the canvas changed (a drag, a zoom): all of it in one piece, which a painter clips
+    // to and an item is tested against at once.
+    const std::vector<QRect> rects = tiles.rects();
+    qint64 area = 0;
+    for (const QRect& r : rects)
+        area += qint64(r.width()) * r.height();
+    if (area * 2 > qint64(whole.width()) * whole.height()) return QRegion(whole);
+    QRegion region;
+    // Runs of one row share their top and height, never touch and come left to right: the
+    // banded form QRegion takes as it is.
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
 }

@@ -38,7 +38,7 @@ public:
     enum class Kind : quint8 {
         // A filled rectangle (rect), cut to the canvas.
         Fill,
-        // A text (glyphs) in fonts[font] with its left end and baseline at `from`.
+        // A text (texts[text]) in fonts[font] with its left end and baseline at `from`.
         Text,
         // A filled ellipse in the box rect, without outline.
         Dot,
@@ -52,8 +52,7 @@ public:
         QPoint from, to;
         qint32 dash = 0, gap = 0;
         qint32 font = -1;
-        // Laid out once by whoever keeps the text, shared by every description that draws it.
-        QStaticText glyphs;
+        qint32 text = -1;
         // The logical pixels the item may change, cut to the canvas.
         QRect bounds;
     };
@@ -81,6 +80,9 @@ public:
 
     const std::vector<Item>& itemsGet() const { return m_items; }
     const Font& fontGet(qint32 index) const { return m_fonts[size_t(index)]; }
+    // A text's glyphs, laid out once by whoever keeps the text and shared by every description
+    // that draws it.
+    const QStaticText& textGet(qint32 index) const { return m_texts[size_t(index)]; }
     bool isEmpty() const { return m_items.empty(); }
 
     // Marks in tiles (fitted to the canvas) the logical pixels where a picture of before must be
@@ -100,4 +102,5 @@ private:
     QRgb m_clrFill = 0;
     std::vector<Item> m_items;
     std::vector<Font> m_fonts;
+    std::vector<QStaticText> m_texts;
 };
