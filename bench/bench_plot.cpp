@@ -436,13 +436,18 @@ BENCHMARK(BM_ArrowKeyStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_ScrollBarStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_ScrollBarStepVerticalAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_ZoomFrameAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
-// A canvas of as many pixels at ratio 1, as on a 4K screen: asked for by name.
-BENCHMARK(BM_DragStep4K)->Apply(sizes4K);
-BENCHMARK(BM_PictureShow4K)->Apply(sizes4K);
 
 int main(int argc, char** argv) {
     const QTemporaryDir dir;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", twoScreensPlatform(dir));
+    // A canvas of as many pixels at ratio 1, as on a 4K screen, only when a filter names it.
+    for (int k = 1; k < argc; ++k) {
+        const QByteArray arg(argv[k]);
+        if (!arg.startsWith("--benchmark_filter=") || !arg.contains("4K")) continue;
+        benchmark::RegisterBenchmark("BM_DragStep4K", BM_DragStep4K)->Apply(sizes4K);
+        benchmark::RegisterBenchmark("BM_PictureShow4K", BM_PictureShow4K)->Apply(sizes4K);
+        break;
+    }
     App app(argc, argv);
     app.open();
     benchmark::Initialize(&argc, argv);

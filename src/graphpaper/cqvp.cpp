@@ -209,23 +209,24 @@ qint32 CQVP::mapUniYToWndY(double y) const {
 // preferences
 
 void CQVP::prefsUseDefaults() {
-    m_bShowExportBorder = false;
-    m_bShowBorder = true;
-    m_nBorderThickness = 1;
+    const CQVPDefaults& d = kQVPDefaults;
+    m_bShowExportBorder = d.exportBorderVisible;
+    m_bShowBorder = d.borderVisible;
+    m_nBorderThickness = d.borderThickness;
     m_clrBorder = systemFrameColor();
-    m_bShowAxes = true;
-    m_nAxesThickness = 1;
-    m_clrAxes = 0x4080FF;
-    m_bAxesShowLabels = true;
+    m_bShowAxes = d.axesVisible;
+    m_nAxesThickness = d.axesThickness;
+    m_clrAxes = d.axes;
+    m_bAxesShowLabels = d.axesShowLabels;
     m_strAxesLabelHorizontal = m_strAxesLabelHorizontalDefault;
     m_strAxesLabelVertical = m_strAxesLabelVerticalDefault;
-    m_qvFontAxesLabels = CQVFont(QStringLiteral("Arial"), 400, false, 12, false, false, 0x000000);
-    m_bAxesShowValues = true;
-    m_nAxesValuesDigits = 2;
-    m_qvFontAxesValues = CQVFont(QStringLiteral("Arial"), 400, false, 10, false, false, 0x000000);
-    m_bShowGrid = true;
-    m_nGridThickness = 1;
-    m_fGridSpacing = 15.0;
-    m_clrGrid = 0xE0F0FF;
-    m_clrBackground = 0xFFFFFF;
+    m_qvFontAxesLabels = d.axesLabelsFont.get();
+    m_bAxesShowValues = d.axesShowValues;
+    m_nAxesValuesDigits = d.axesValuesDigits;
+    m_qvFontAxesValues = d.axesValuesFont.get();
+    m_bShowGrid = d.gridVisible;
+    m_nGridThickness = d.gridThickness;
+    m_fGridSpacing = d.gridSpacing;
+    m_clrGrid = d.grid;
+    m_clrBackground = d.background;
 }

@@ -15,6 +15,55 @@
 class QPaintDevice;
 class QPainter;
 
+// The graph paper's default appearance: one table that the members' first values,
+// prefsUseDefaults and the tests read. The frame's colour is the platform's, found when the
+// defaults are applied.
+struct CQVPDefaults {
+    // A font as a constant.
+    struct Font {
+        const char16_t* face;
+        qint32 weight;
+        qint32 size;
+        CQVFont get() const {
+            return CQVFont(QString::fromUtf16(face), weight, false, size, false, false, 0x000000);
+        }
+    };
+    QRgb background;
+    QRgb grid;
+    QRgb axes;
+    bool axesVisible;
+    bool gridVisible;
+    qint32 axesThickness;
+    qint32 gridThickness;
+    double gridSpacing;
+    bool axesShowLabels;
+    bool axesShowValues;
+    qint32 axesValuesDigits;
+    Font axesLabelsFont;
+    Font axesValuesFont;
+    bool borderVisible;
+    qint32 borderThickness;
+    bool exportBorderVisible;
+};
+inline constexpr CQVPDefaults kQVPDefaults{
+    .background = 0xFFFFFF,
+    .grid = 0xE0F0FF,
+    .axes = 0x4080FF,
+    .axesVisible = true,
+    .gridVisible = true,
+    .axesThickness = 1,
+    .gridThickness = 1,
+    .gridSpacing = 15.0,
+    .axesShowLabels = true,
+    .axesShowValues = true,
+    .axesValuesDigits = 2,
+    .axesLabelsFont = {u"Arial", 400, 12},
+    .axesValuesFont = {u"Arial", 400, 10},
+    .borderVisible = true,
+    .borderThickness = 1,
+    .exportBorderVisible = false,
+};
+
 // The graph paper: which world rectangle is visible in the plot canvas, the mapping between
 // world coordinates and canvas pixels, the description of the plot and its off-screen picture,
 // and every appearance setting. Setters only store; the caller redraws.
@@ -24,6 +73,10 @@ public:
     ~CQVP();
     CQVP(const CQVP&) = delete;
     CQVP& operator=(const CQVP&) = delete;
+
+    // Which axis a line, a tick, a label or a number belongs to: a tick on the horizontal axis
+    // marks an x value, a number of the vertical axis is a y value.
+    enum class Axis { Horizontal = 0, Vertical = 1 };
 
     // state
     const CQVRealPoint& uniCenterGet() const { return m_ptUniCenter; }
@@ -146,11 +199,11 @@ public:
         CQVP& m_qvp;
         CPlotScene& m_into;
     };
-    // The axis numbers the last pass drew along the x axis (which = 0) or the y axis
-    // (which = 1), in drawing order, each as its text with a raised exponent after a "^"
-    // ("1.5x10^3"); and the significant digits they were written with.
-    const QStringList& axisNumbersGet(qint32 which) const { return m_draw_numbers[which == 0 ? 0 : 1]; }
-    qint32 axisDigitsGet(qint32 which) const { return m_draw_nDigits[which == 0 ? 0 : 1]; }
+    // The axis numbers the last pass drew along an axis, in drawing order, each as its text with
+    // a raised exponent after a "^" ("1.5x10^3"); and the significant digits they were written
+    // with.
+    const QStringList& axisNumbersGet(Axis axis) const { return m_draw_numbers[int(axis)]; }
+    qint32 axisDigitsGet(Axis axis) const { return m_draw_nDigits[int(axis)]; }
     // The canvas in logical pixels: what a pass describes; empty when there is none.
     QSize canvasSizeGet() const { return m_canvas; }
 
@@ -161,13 +214,12 @@ public:
     static void realDisplayGet(double value, qint32 digits, QString& text, QString& raised);
     // Added to a description; or drawn through a painter at once, as the picture shows it.
     void drawRealNumber(CPlotScene& scene, const CQVRealPoint& anchor, double value, qint32 digits,
-                        qint32 orientation);
+                        Axis axis);
     void drawRealPoint(CPlotScene& scene, const CQVRealPoint& point, bool labelRight, bool labelAbove,
                        qint32 offset);
     void drawPointLabel(CPlotScene& scene, const CQVRealPoint& point, qint32 offset, bool labelRight,
                         bool labelAbove);
-    void drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits,
-                        qint32 orientation);
+    void drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits, Axis axis);
     void drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight, bool labelAbove,
                        qint32 offset);
     void drawPointLabel(QPainter& g, const CQVRealPoint& point, qint32 offset, bool labelRight,
@@ -192,9 +244,6 @@ private:
     void drawPaper();
     void drawGridLineVer(double x);
     void drawGridLineHor(double y);
-    // Which axis a line, a tick, a label or a number belongs to: a tick on the horizontal axis
-    // marks an x value, a number of the vertical axis is a y value.
-    enum class Axis { Horizontal = 0, Vertical = 1 };
     void drawPreAxis(Axis axis);
     void drawPreTick(Axis axis, double value, bool major);
     void drawTick(Axis axis, double value, qint32 extra);
@@ -207,9 +256,6 @@ private:
     void drawBorder();
     // What describe adds to a description of g's device, drawn through g at once.
     template <typename Describe> void paintNow(QPainter& g, Describe describe);
-    // int(v) of a pixel position: the fraction dropped toward zero; NaN and positions far outside
-    // any canvas are clamped to where the painter's float arithmetic is still exact.
-    static qint64 pixelTrunc(double v);
     // A filled rectangle given in 64-bit pixels; the description cuts it to the canvas.
     void fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr);
 
@@ -295,15 +341,15 @@ private:
     CQVRealRect m_rtUni{-100, -100, 100, 100};
     double m_fUniPixelSize = 1;
     CQVIntRect m_rtWnd;
-    QRgb m_clrBackground = 0xFFFFFF;
-    QRgb m_clrGrid = 0xE0F0FF;
-    QRgb m_clrAxes = 0x4080FF;
-    bool m_bShowAxes = true;
-    bool m_bShowGrid = true;
+    QRgb m_clrBackground = kQVPDefaults.background;
+    QRgb m_clrGrid = kQVPDefaults.grid;
+    QRgb m_clrAxes = kQVPDefaults.axes;
+    bool m_bShowAxes = kQVPDefaults.axesVisible;
+    bool m_bShowGrid = kQVPDefaults.gridVisible;
     bool m_bCanvasHasFocus = false;
-    qint32 m_nGridThickness = 1;
-    double m_fGridSpacing = 15.0;
-    qint32 m_nAxesValuesDigits = 2;
+    qint32 m_nGridThickness = kQVPDefaults.gridThickness;
+    double m_fGridSpacing = kQVPDefaults.gridSpacing;
+    qint32 m_nAxesValuesDigits = kQVPDefaults.axesValuesDigits;
     // The grid of the pass at hand: its step, the indices of the first and last lines each way
     // (64-bit: far from the origin they outgrow int32 long before doubles stop telling
     // neighbouring lines apart), and every how many lines a tick is long and numbered.
@@ -314,17 +360,17 @@ private:
     qint64 m_draw_nTopGridLineInd = 0;
     qint32 m_draw_nVerticalTickRepeat = 1;
     qint32 m_draw_nHorizontalTickRepeat = 1;
-    qint32 m_nAxesThickness = 1;
-    bool m_bAxesShowValues = true;
-    bool m_bAxesShowLabels = true;
+    qint32 m_nAxesThickness = kQVPDefaults.axesThickness;
+    bool m_bAxesShowValues = kQVPDefaults.axesShowValues;
+    bool m_bAxesShowLabels = kQVPDefaults.axesShowLabels;
     QString m_strAxesLabelHorizontal = QStringLiteral("x");
     QString m_strAxesLabelVertical = QStringLiteral("y");
-    CQVFont m_qvFontAxesLabels;
-    CQVFont m_qvFontAxesValues{QStringLiteral("Arial"), 400, false, 10, false, false, 0x000000};
-    bool m_bShowBorder = true;
+    CQVFont m_qvFontAxesLabels = kQVPDefaults.axesLabelsFont.get();
+    CQVFont m_qvFontAxesValues = kQVPDefaults.axesValuesFont.get();
+    bool m_bShowBorder = kQVPDefaults.borderVisible;
     QRgb m_clrBorder = 0x000000;
     QString m_strAxesLabelHorizontalDefault = QStringLiteral("x");
     QString m_strAxesLabelVerticalDefault = QStringLiteral("y");
-    qint32 m_nBorderThickness = 1;
-    bool m_bShowExportBorder = false;
+    qint32 m_nBorderThickness = kQVPDefaults.borderThickness;
+    bool m_bShowExportBorder = kQVPDefaults.exportBorderVisible;
 };

@@ -21,15 +21,11 @@
 //   the picture has pixels (a rounding artefact of degenerate rectangles) gets no lines at all;
 //   so a pass draws at most width + 2 vertical and height + 2 horizontal lines, as many ticks,
 //   measures at most width + 2 numbers and draws at most as many numbers as ticks;
-// - every real-to-integer conversion of a pixel position is clamped first (pixelTrunc);
+// - every real-to-integer conversion of a pixel position is clamped first (pixelNear);
 // - rectangles are clipped to the picture in 64-bit arithmetic before anything is filled;
 // - thicknesses, font sizes and tick repeats are clamped to ranges where their products fit.
 
 namespace {
-
-// Positions further than this outside the canvas are clamped: nothing drawn there is visible,
-// and the value stays exact in the raster engine's float arithmetic.
-constexpr double kCoordLimit = 16777216.0;
 
 // The largest grid index used. Beyond it, i * step and (i + 1) * step round to the same double.
 constexpr double kMaxGridIndex = 9007199254740992.0;
@@ -298,13 +294,13 @@ void CQVP::drawPaper() {
 
 void CQVP::drawGridLineVer(double x) {
     const qint32 t = thicknessClamp(m_nGridThickness);
-    const qint64 left = pixelTrunc(mapUniXToWndX(x) - t / 2.0 + 0.5);
+    const qint64 left = pixelNear(mapUniXToWndX(x) - t / 2.0 + 0.5);
     fillClipped(left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrGrid);
 }
 
 void CQVP::drawGridLineHor(double y) {
     const qint32 t = thicknessClamp(m_nGridThickness);
-    const qint64 top = pixelTrunc(mapUniYToWndY(y) - t / 2.0 + 0.5);
+    const qint64 top = pixelNear(mapUniYToWndY(y) - t / 2.0 + 0.5);
     fillClipped(m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrGrid);
 }
 
@@ -313,10 +309,10 @@ void CQVP::drawGridLineHor(double y) {
 void CQVP::drawPreAxis(Axis axis) {
     const qint32 t = thicknessClamp(m_nAxesThickness);
     if (axis == Axis::Horizontal) {
-        const qint64 top = pixelTrunc(mapUniYToWndY(0) - t / 2.0 + 0.5);
+        const qint64 top = pixelNear(mapUniYToWndY(0) - t / 2.0 + 0.5);
         fillClipped(m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrAxes);
     } else {
-        const qint64 left = pixelTrunc(mapUniXToWndX(0) - t / 2.0 + 0.5);
+        const qint64 left = pixelNear(mapUniXToWndX(0) - t / 2.0 + 0.5);
         fillClipped(left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrAxes);
     }
 }
@@ -336,15 +332,15 @@ void CQVP::drawTick(Axis axis, double value, qint32 extra) {
     const qint64 after = (3 * t + 1) / 2;
     qint64 left, right, top, bottom;
     if (onHorizontal) {
-        left = pixelTrunc(px - t / 2.0 + 0.5);
-        right = pixelTrunc(px + t / 2.0 + 0.5);
+        left = pixelNear(px - t / 2.0 + 0.5);
+        right = pixelNear(px + t / 2.0 + 0.5);
         top = py - before - extra;
         bottom = py + after + extra;
     } else {
         left = px - before - extra;
         right = px + after + extra;
-        top = pixelTrunc(py - t / 2.0 + 0.5);
-        bottom = pixelTrunc(py + t / 2.0 + 0.5);
+        top = pixelNear(py - t / 2.0 + 0.5);
+        bottom = pixelNear(py + t / 2.0 + 0.5);
     }
     fillClipped(left, top, right - left, bottom - top, m_clrAxes);
 }
@@ -424,12 +420,6 @@ QRectF CQVP::frameInsideGet() const {
                   double(m_rtWnd.heightGet() - 2 * n));
 }
 
-qint64 CQVP::pixelTrunc(double v) {
-    if (!(v > -kCoordLimit)) return qint64(-kCoordLimit);
-    if (v > kCoordLimit) return qint64(kCoordLimit);
-    return qint64(v);
-}
-
 void CQVP::fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr) {
     m_scene.fill(left, top, left + width, top + height, clr);
 }
@@ -476,7 +466,7 @@ void CQVP::textDraw(CPlotScene& scene, CachedFont& font, double x, double baseli
     if (text.isEmpty()) return;
     CachedText& t = textGet(font, text);
     textLayOut(font, t, text);
-    const qint64 left = pixelTrunc(x), base = pixelTrunc(baseline);
+    const qint64 left = pixelNear(x), base = pixelNear(baseline);
     // The ink from the text's origin, its left end on the baseline.
     scene.text(font.face, t.glyphs, QPoint(int(left), int(base)), t.ink.translated(0, -font.face.ascent));
 }

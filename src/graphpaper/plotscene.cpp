@@ -4,17 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Positions this far outside the canvas are as good as any further: nothing there shows.
-constexpr qint64 kFar = qint64(1) << 24;
-
-qint64 near(qint64 v) {
-    return std::clamp(v, -kFar, kFar);
-}
-
-} // namespace
-
 void CPlotScene::reset(QSize canvas, int dotsPerMeterX, int dotsPerMeterY) {
     m_canvas = canvas;
     m_dpmX = dotsPerMeterX;
@@ -75,8 +64,8 @@ void CPlotScene::dashes(QPoint from, QPoint to, qint32 dash, qint32 gap, QRgb cl
     item.to = to;
     item.dash = dash;
     item.gap = gap;
-    const qint64 left = near(std::min(from.x(), to.x())), right = near(std::max(from.x(), to.x()));
-    const qint64 top = near(std::min(from.y(), to.y())), bottom = near(std::max(from.y(), to.y()));
+    const qint64 left = pixelNear(std::min(from.x(), to.x())), right = pixelNear(std::max(from.x(), to.x()));
+    const qint64 top = pixelNear(std::min(from.y(), to.y())), bottom = pixelNear(std::max(from.y(), to.y()));
     // A pixel to spare round the line, which a painter at another scale may reach.
     item.bounds = QRect(QPoint(int(left - 2), int(top - 2)), QPoint(int(right + 2), int(bottom + 2))) &
                   QRect(QPoint(0, 0), m_canvas);

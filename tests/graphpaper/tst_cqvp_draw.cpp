@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr QRgb kBackground = 0xFFFFFF;
-constexpr QRgb kGrid = 0xE0F0FF;
-constexpr QRgb kAxes = 0x4080FF;
+constexpr QRgb kBackground = kQVPDefaults.background;
+constexpr QRgb kGrid = kQVPDefaults.grid;
+constexpr QRgb kAxes = kQVPDefaults.axes;
 constexpr int kW = 400;
 constexpr int kH = 300;
 
@@ -691,18 +691,19 @@ void TestCqvpDraw::neighbouringNumbersDiffer() {
     auto qvp = paper(centre);
     qvp->axesValuesDigitsSet(digits);
     render(*qvp);
-    QCOMPARE(qvp->axisDigitsGet(0), digitsX);
-    QCOMPARE(qvp->axisDigitsGet(1), digitsY);
-    for (int which = 0; which < 2; ++which) {
+    QCOMPARE(qvp->axisDigitsGet(CQVP::Axis::Horizontal), digitsX);
+    QCOMPARE(qvp->axisDigitsGet(CQVP::Axis::Vertical), digitsY);
+    for (const CQVP::Axis which : {CQVP::Axis::Horizontal, CQVP::Axis::Vertical}) {
         const QStringList& numbers = qvp->axisNumbersGet(which);
         // Numbers hang beside their axis: an axis out of view shows none.
-        const bool axisInView = which == 0 ? qvp->mapUniYToWndY(0) >= 0 && qvp->mapUniYToWndY(0) < kH
-                                           : qvp->mapUniXToWndX(0) >= 0 && qvp->mapUniXToWndX(0) < kW;
+        const bool axisInView = which == CQVP::Axis::Horizontal
+                                    ? qvp->mapUniYToWndY(0) >= 0 && qvp->mapUniYToWndY(0) < kH
+                                    : qvp->mapUniXToWndX(0) >= 0 && qvp->mapUniXToWndX(0) < kW;
         QCOMPARE(numbers.isEmpty(), !axisInView);
         for (qsizetype k = 1; k < numbers.size() && qvp->axisDigitsGet(which) < 15; ++k)
             QVERIFY2(numbers[k] != numbers[k - 1], qPrintable(numbers.join(QLatin1String(", "))));
     }
-    if (!firstX.isEmpty()) QCOMPARE(qvp->axisNumbersGet(0).first(), firstX);
+    if (!firstX.isEmpty()) QCOMPARE(qvp->axisNumbersGet(CQVP::Axis::Horizontal).first(), firstX);
 }
 
 void TestCqvpDraw::aScaleStaysInView_data() {
@@ -740,7 +741,9 @@ void TestCqvpDraw::aScaleStaysInView() {
     QCOMPARE(at(img, qvp->mapUniXToWndX(x), 2), kGrid);
     QVERIFY(!isLine(at(img, qvp->mapUniXToWndX(x + step / 2), 2)));
     const bool axisInView = qvp->uniRectGet().m_fLeft < 0 && qvp->uniRectGet().m_fRight > 0;
-    if (axisInView) QVERIFY(!qvp->axisNumbersGet(0).isEmpty() || !qvp->axisNumbersGet(1).isEmpty());
+    if (axisInView)
+        QVERIFY(!qvp->axisNumbersGet(CQVP::Axis::Horizontal).isEmpty() ||
+                !qvp->axisNumbersGet(CQVP::Axis::Vertical).isEmpty());
 }
 
 QTEST_MAIN(TestCqvpDraw)

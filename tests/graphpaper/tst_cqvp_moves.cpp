@@ -203,8 +203,8 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
         const QImage full = pass(*fresh);
         QVERIFY2(moved == full,
                  qPrintable(QStringLiteral("step %1: %2").arg(step).arg(differenceGet(moved, full))));
-        QCOMPARE(qvp->axisNumbersGet(0), fresh->axisNumbersGet(0));
-        QCOMPARE(qvp->axisNumbersGet(1), fresh->axisNumbersGet(1));
+        QCOMPARE(qvp->axisNumbersGet(CQVP::Axis::Horizontal), fresh->axisNumbersGet(CQVP::Axis::Horizontal));
+        QCOMPARE(qvp->axisNumbersGet(CQVP::Axis::Vertical), fresh->axisNumbersGet(CQVP::Axis::Vertical));
         // The canvas repaints where the description changed: every pixel that differs from the
         // last picture lies there.
         const CPlotScene& sceneMoved = std::as_const(*qvp).sceneGet();

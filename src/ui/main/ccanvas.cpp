@@ -94,13 +94,6 @@ void CCanvas::pictureSet(const QImage& picture) {
     update();
 }
 
-void CCanvas::pictureSet(const QImage& picture, const QRegion& changed) {
-    m_scene = CPlotScene();
-    m_pictureStored = QImage();
-    m_picture = picture;
-    update(changed);
-}
-
 void CCanvas::paintEvent(QPaintEvent* event) {
     ++m_nPaintCount;
     QPainter g(this);

@@ -35,11 +35,9 @@ public:
 
     // The picture shown; a null picture shows nothing (the canvas background). A picture of the
     // resource store is shown drawn for the canvas's screen, and drawn again when the canvas
-    // moves to a screen of another pixel density. A picture the program made (the plot) is
-    // shown as it is; a picture of another ratio than 1 at its logical size.
+    // moves to a screen of another pixel density. A picture the program made is shown as it is;
+    // a picture of another ratio than 1 at its logical size.
     void pictureSet(const QImage& picture);
-    // The picture shown, of which only the changed region differs from the one shown before.
-    void pictureSet(const QImage& picture, const QRegion& changed);
     void pictureClear() { pictureSet(QImage()); }
     // The plot: a description the canvas draws through the painter backend when it paints. Only
     // what differs from the description shown before is repainted (all of it after a picture).

@@ -24,9 +24,9 @@ namespace {
 
 constexpr int kCanvasW = 400;
 constexpr int kCanvasH = 300;
-constexpr QRgb kAxesDefault = 0x4080FF;
-constexpr QRgb kGridDefault = 0xE0F0FF;
-constexpr QRgb kBackgroundDefault = 0xFFFFFF;
+constexpr QRgb kAxesDefault = kQVPDefaults.axes;
+constexpr QRgb kGridDefault = kQVPDefaults.grid;
+constexpr QRgb kBackgroundDefault = kQVPDefaults.background;
 
 // A graph window that draws the real graph paper into its picture and passes the dialog hooks
 // on to the dialog, as the program's main window does.

@@ -1116,16 +1116,16 @@ void TestPlot::curvesAreContinuous() {
 
 // Scrolled far to the right, the numbers along the x axis get the digits that tell them apart.
 void TestPlot::farScrollNumbersDiffer() {
-    QCOMPARE(qvp()->axisDigitsGet(0), 2);
+    QCOMPARE(qvp()->axisDigitsGet(CQVP::Axis::Horizontal), 2);
     QScrollBar* sb = m_wnd->sbHor;
     for (int k = 0; k < 10; ++k) {
         sb->setSliderDown(true);
         sb->setSliderPosition(sb->maximum());
         sb->setSliderDown(false);
     }
-    const QStringList& numbers = qvp()->axisNumbersGet(0);
+    const QStringList& numbers = qvp()->axisNumbersGet(CQVP::Axis::Horizontal);
     QVERIFY(numbers.size() > 2);
-    QVERIFY(qvp()->axisDigitsGet(0) > 2);
+    QVERIFY(qvp()->axisDigitsGet(CQVP::Axis::Horizontal) > 2);
     for (qsizetype k = 1; k < numbers.size(); ++k)
         QVERIFY2(numbers[k] != numbers[k - 1], qPrintable(numbers.join(QLatin1String(", "))));
 }
@@ -1155,8 +1155,8 @@ void TestPlot::zoomingInKeepsAScale() {
         horizontal += isLine(2, y) && isLine(w - 3, y);
     QVERIFY2(vertical >= 2 && horizontal >= 2,
              qPrintable(QStringLiteral("%1, %2").arg(vertical).arg(horizontal)));
-    QVERIFY(!qvp()->axisNumbersGet(0).isEmpty());
-    QVERIFY(!qvp()->axisNumbersGet(1).isEmpty());
+    QVERIFY(!qvp()->axisNumbersGet(CQVP::Axis::Horizontal).isEmpty());
+    QVERIFY(!qvp()->axisNumbersGet(CQVP::Axis::Vertical).isEmpty());
 }
 
 void TestPlot::numbersAreNeverCutByTheFrame_data() {
@@ -1193,8 +1193,8 @@ void TestPlot::numbersAreNeverCutByTheFrame() {
         QVERIFY2(!ink(n, y), qPrintable(QStringLiteral("left, row %1").arg(y)));
         QVERIFY2(!ink(w - 1 - n, y), qPrintable(QStringLiteral("right, row %1").arg(y)));
     }
-    QVERIFY(!qvp()->axisNumbersGet(0).isEmpty());
-    QVERIFY(!qvp()->axisNumbersGet(1).isEmpty());
+    QVERIFY(!qvp()->axisNumbersGet(CQVP::Axis::Horizontal).isEmpty());
+    QVERIFY(!qvp()->axisNumbersGet(CQVP::Axis::Vertical).isEmpty());
 }
 
 int main(int argc, char** argv) {
