@@ -1,16 +1,18 @@
 // One drawing pass of the graph paper as the main window makes it (drawPre + drawPost, then the
-// picture brought up to date from the description), against the floor of writing every byte of
-// a picture of the same size once with memset. On a screen of pixel ratio 2 the window draws the
-// same description into the canvas's device pixels: that for the 1920 x 1080 canvas (3840 x 2160
-// device pixels), against the floor of the device size.
+// description drawn whole by the painter backend into a picture of the canvas), against the
+// floor of writing every byte of a picture of the same size once with memset. On a screen of
+// pixel ratio 2 the same description goes into the canvas's device pixels: that for the
+// 1920 x 1080 canvas (3840 x 2160 device pixels), against the floor of the device size.
 //
 //   bench_drawing [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
 
 #include "benchsupport.h"
 #include "graphpaper/cqvp.h"
+#include "graphpaper/plotpainter.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +30,16 @@ std::unique_ptr<CQVP> paper(int w, int h, double pixelSize) {
     return qvp;
 }
 
+// The pass's description drawn whole onto picture, a picture of the canvas at any ratio.
+void sceneDraw(const CQVP& qvp, QImage& picture) {
+    QPainter g(&picture);
+    plotSceneDraw(qvp.sceneGet(), g, QRegion(QRect(QPoint(0, 0), qvp.canvasSizeGet())));
+}
+
 void drawPass(benchmark::State& state, double pixelSize, bool scroll) {
     const int w = int(state.range(0)), h = int(state.range(1));
     auto qvp = paper(w, h, pixelSize);
+    QImage picture(w, h, QImage::Format_RGB32);
     bool right = true;
     for (auto _ : state) {
         // A new view every pass, as while scrolling: the picture is remade, every number measured.
@@ -43,17 +52,18 @@ void drawPass(benchmark::State& state, double pixelSize, bool scroll) {
         }
         qvp->drawPre();
         qvp->drawPost();
-        benchmark::DoNotOptimize(std::as_const(*qvp).pictureGet().constBits());
+        sceneDraw(*qvp, picture);
+        benchmark::DoNotOptimize(picture.constBits());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * std::as_const(*qvp).pictureGet().sizeInBytes());
+    state.SetBytesProcessed(state.iterations() * picture.sizeInBytes());
 }
 
 // A pixel size at which the grid is about as dense as it gets (15 units are 1.5 pixels, which
 // rounds to the 2-pixel minimum): some 1300 vertical lines at full HD, each number measured.
 constexpr double kDense = 10;
 
-// The same view again: the description is made, and nothing in the picture changes.
+// The same view again.
 void BM_DrawPass(benchmark::State& state) {
     drawPass(state, 0, false);
 }
@@ -67,26 +77,23 @@ void BM_ScrollAndDrawDenseGrid(benchmark::State& state) {
     drawPass(state, kDense, true);
 }
 
-// The pass drawn whole for a screen of ratio 2: the raster backend into a picture of twice the
-// canvas's size in each direction.
+// The pass drawn whole for a screen of ratio 2: into a picture of twice the canvas's size in each
+// direction.
 void BM_DrawPassAtRatio2(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));
     auto qvp = paper(w, h, 0);
-    CPlotPicture screen;
-    screen.image = QImage(2 * w, 2 * h, QImage::Format_RGB32);
-    screen.image.setDevicePixelRatio(2);
+    QImage screen(2 * w, 2 * h, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
     const double start = kwbench::threadSeconds();
     for (auto _ : state) {
         qvp->drawPre();
         qvp->drawPost();
-        screen.valid = false;
-        screen.update(std::as_const(*qvp).sceneGet());
-        benchmark::DoNotOptimize(screen.image.constBits());
+        sceneDraw(*qvp, screen);
+        benchmark::DoNotOptimize(screen.constBits());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * screen.image.sizeInBytes());
-    kwbench::floorRatioCount(state, kwbench::threadSeconds() - start, screen.image.width(),
-                             screen.image.height());
+    state.SetBytesProcessed(state.iterations() * screen.sizeInBytes());
+    kwbench::floorRatioCount(state, kwbench::threadSeconds() - start, screen.width(), screen.height());
 }
 
 void BM_MemsetFloor(benchmark::State& state) {

@@ -8,14 +8,18 @@
 //     of the six frames of the zoom animation;
 //   - the repaint alone of the picture a drag step leaves, with no pass (the least such a step
 //     costs);
-// at the default window size (canvas 666 x 170) and with a 1920 x 1080 canvas, against the floor
-// of writing every byte of a picture of the canvas's size once with memset. The keystroke, the
-// drag, arrow-key and scroll-bar steps and the zoom frame also run with the 1920 x 1080 canvas
-// on a screen of pixel ratio 2 (the plot drawn into 3840 x 2160 device pixels), against the
-// floor of that device size; the drag step and the repaint alone also with a 3840 x 2160 canvas
-// at ratio 1.
+// at the default window size (canvas 666 x 170) and with a 1920 x 1080 canvas, against three
+// floors: writing every byte of a picture of the canvas's size once with memset (floor_ratio),
+// the same after 96 MiB of other memory traffic (cold_floor_ratio), and what Qt itself pays to
+// show a widget of the canvas's size filled with one colour after the same traffic, on the same
+// screen (qt_floor_ratio, BM_QtFloor). The keystroke, the drag, arrow-key and scroll-bar steps
+// and the zoom frame also run with the 1920 x 1080 canvas on a screen of pixel ratio 2 (the plot
+// drawn into 3840 x 2160 device pixels), against the floors of that device size. The drag step
+// and the repaint alone also run with a 3840 x 2160 canvas at ratio 1; those two, slow, run only
+// when asked for by name (--benchmark_filter=4K).
 //
-//   bench_plot [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions)
+//   bench_plot [--benchmark_filter=REGEX]    (headless; medians of 9 repetitions of at least
+//                                             0.1 s each; a whole run takes a few minutes)
 
 #include "app/app.h"
 #include "benchsupport.h"
@@ -30,6 +34,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -39,7 +44,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,6 +84,66 @@ bool ratioReached(benchmark::State& state, const wndGraph& wnd, qreal ratio) {
     return false;
 }
 
+// A plain widget whose paint event fills it with one colour, another with every paint.
+class FloorWidget : public QWidget {
+public:
+    FloorWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.fillRect(rect(), (m_bOdd = !m_bOdd) ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE0, 0xF0, 0xFF));
+    }
+
+private:
+    bool m_bOdd = false;
+};
+
+// The floor widget as a window of w x h logical pixels on the screen of the given ratio, shown.
+std::unique_ptr<FloorWidget> floorOpen(int w, int h, qreal ratio) {
+    auto floor = std::make_unique<FloorWidget>();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() != ratio) continue;
+        floor->winId();
+        floor->windowHandle()->setScreen(screen);
+        floor->move(screen->geometry().topLeft() + QPoint(20, 20));
+        break;
+    }
+    floor->resize(w, h);
+    floor->show();
+    QCoreApplication::processEvents();
+    return floor;
+}
+
+// 96 MiB of other memory traffic, as between two steps on a desktop.
+void otherTraffic() {
+    static std::vector<unsigned char> other(size_t(96) << 20);
+    static int k = 0;
+    std::memset(other.data(), ++k, other.size());
+    benchmark::DoNotOptimize(other.data());
+    benchmark::ClobberMemory();
+}
+
+// One repaint of the floor widget, delivered at once; the thread's CPU time it took.
+double floorRepaint(FloorWidget& floor) {
+    const double start = kwbench::threadSeconds();
+    floor.update();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return kwbench::threadSeconds() - start;
+}
+
+// The Qt floor of a w x h canvas at ratio, measured here and now: the median of 9 repaints.
+double qtFloorSeconds(int w, int h, qreal ratio) {
+    auto floor = floorOpen(w, h, ratio);
+    std::vector<double> times;
+    for (int k = 0; k < 9; ++k) {
+        otherTraffic();
+        times.push_back(floorRepaint(*floor));
+    }
+    std::nth_element(times.begin(), times.begin() + 4, times.end());
+    return times[4];
+}
+
 // seconds: the thread's CPU time the benchmark's loop took.
 void canvasCounters(benchmark::State& state, const wndGraph& wnd, int paintsBefore, double seconds) {
     state.counters["canvas_w"] = wnd.canvasPlot->width();
@@ -86,6 +153,9 @@ void canvasCounters(benchmark::State& state, const wndGraph& wnd, int paintsBefo
     state.counters["ratio"] = ratio;
     kwbench::floorRatioCount(state, seconds, int(wnd.canvasPlot->width() * ratio),
                              int(wnd.canvasPlot->height() * ratio));
+    const double step = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
+    state.counters["qt_floor_ratio"] =
+        benchmark::Counter(step / qtFloorSeconds(wnd.canvasPlot->width(), wnd.canvasPlot->height(), ratio));
     // One repaint of the canvas per step shows the step reached the screen.
     state.counters["paints_per_step"] = benchmark::Counter(
         double(wnd.canvasPlot->paintCountGet() - paintsBefore) / double(state.iterations()));
@@ -171,10 +241,13 @@ void BM_DragStep(benchmark::State& state) {
 void BM_DragStepAtRatio2(benchmark::State& state) {
     dragStep(state, 2);
 }
+void BM_DragStep4K(benchmark::State& state) {
+    dragStep(state, 1);
+}
 
-// The canvas repainted whole, on a screen of ratio 1, with the picture a drag step left and no
-// pass of the plot: copying the picture into the window's pixels alone. What every step that
-// changes all of the canvas pays besides its pass.
+// The canvas repainted whole, on a screen of ratio 1, with the plot a drag step left and no pass
+// of the plot: showing it alone. What every step that changes all of the canvas pays besides its
+// pass.
 void BM_PictureShow(benchmark::State& state) {
     auto wnd = windowOpen(int(state.range(0)), int(state.range(1)));
     const QPoint centre(wnd->canvasPlot->width() / 2, wnd->canvasPlot->height() / 2);
@@ -188,6 +261,9 @@ void BM_PictureShow(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
     canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
+}
+void BM_PictureShow4K(benchmark::State& state) {
+    BM_PictureShow(state);
 }
 
 // One press of the right or left arrow key in the focused plot (1 % of the visible width).
@@ -211,7 +287,7 @@ void BM_ArrowKeyStepAtRatio2(benchmark::State& state) {
     arrowKeyStep(state, 2);
 }
 
-// One click of a scroll bar's arrows (1 % of the visible width or height).
+// One click of a scroll bar's arrows (1 % of the visible width or height), as the bar takes it.
 void scrollBarStep(benchmark::State& state, bool vertical, qreal ratio = 1) {
     auto wnd = windowOpen(int(state.range(0)), int(state.range(1)), ratio);
     if (!ratioReached(state, *wnd, ratio)) return;
@@ -220,7 +296,7 @@ void scrollBarStep(benchmark::State& state, bool vertical, qreal ratio = 1) {
     const int paints = wnd->canvasPlot->paintCountGet();
     const double start = kwbench::threadSeconds();
     for (auto _ : state) {
-        bar->setValue(odd ? 49 : 51);
+        bar->triggerAction(odd ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
         odd = !odd;
     }
     canvasCounters(state, *wnd, paints, kwbench::threadSeconds() - start);
@@ -234,6 +310,9 @@ void BM_ScrollBarStepAtRatio2(benchmark::State& state) {
 // Up and down: the rows without lines of their own stay as they are.
 void BM_ScrollBarStepVertical(benchmark::State& state) {
     scrollBarStep(state, true);
+}
+void BM_ScrollBarStepVerticalAtRatio2(benchmark::State& state) {
+    scrollBarStep(state, true, 2);
 }
 
 // One frame of the zoom animation: a sixth of a Zoom In or a Zoom Out, drawn and shown.
@@ -257,6 +336,33 @@ void BM_ZoomFrameAtRatio2(benchmark::State& state) {
     zoomFrame(state, 2);
 }
 
+// What Qt pays to show a widget of the canvas's size filled with one colour, after 96 MiB of
+// other memory traffic, on a screen of ratio 1 or 2: no step that changes all of the canvas can
+// reach the screen for less.
+void qtFloor(benchmark::State& state, qreal ratio) {
+    const int w = state.range(0) > 0 ? int(state.range(0)) : 666;
+    const int h = state.range(1) > 0 ? int(state.range(1)) : 170;
+    auto floor = floorOpen(w, h, ratio);
+    if (floor->devicePixelRatioF() != ratio) {
+        state.SkipWithError("no screen of that pixel ratio");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        otherTraffic();
+        state.ResumeTiming();
+        floor->update();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    state.counters["ratio"] = ratio;
+}
+void BM_QtFloor(benchmark::State& state) {
+    qtFloor(state, 1);
+}
+void BM_QtFloorAtRatio2(benchmark::State& state) {
+    qtFloor(state, 2);
+}
+
 void BM_MemsetFloor(benchmark::State& state) {
     // 0 x 0 stands for the default window's canvas.
     const int w = state.range(0) > 0 ? int(state.range(0)) : 666;
@@ -272,6 +378,23 @@ void BM_MemsetColdFloor(benchmark::State& state) {
 
 void sizes(benchmark::internal::Benchmark* b) {
     kwbench::canvasSizes(b, 0, 0);
+}
+
+// Every pause runs 96 MiB of traffic: a fixed count of steps keeps the run short.
+constexpr int kColdSteps = 50;
+void coldSizes(benchmark::internal::Benchmark* b) {
+    kwbench::canvasSizes(b, 0, 0, kColdSteps);
+}
+void coldSizeAtRatio2(benchmark::internal::Benchmark* b) {
+    kwbench::canvasSize(b, 1920, 1080, kColdSteps);
+}
+void coldDeviceSizeAtRatio2(benchmark::internal::Benchmark* b) {
+    kwbench::canvasSize(b, 3840, 2160, kColdSteps);
+}
+
+// The 3840 x 2160 canvas at ratio 1, run only when a filter names it (4K).
+void sizes4K(benchmark::internal::Benchmark* b) {
+    kwbench::deviceSizeAtRatio2(b);
 }
 
 // Two screens for the offscreen platform, one of ratio 1 (where the windows open) and one of
@@ -293,7 +416,8 @@ QByteArray twoScreensPlatform(const QTemporaryDir& dir) {
 } // namespace
 
 BENCHMARK(BM_MemsetFloor)->Apply(sizes);
-BENCHMARK(BM_MemsetColdFloor)->Apply(sizes);
+BENCHMARK(BM_MemsetColdFloor)->Apply(coldSizes);
+BENCHMARK(BM_QtFloor)->Apply(coldSizes);
 BENCHMARK(BM_Keystroke)->Apply(sizes);
 BENCHMARK(BM_KeystrokeTwoRoots)->Apply(sizes);
 BENCHMARK(BM_KeystrokeGraphHidden)->Apply(sizes);
@@ -304,19 +428,26 @@ BENCHMARK(BM_ScrollBarStep)->Apply(sizes);
 BENCHMARK(BM_ScrollBarStepVertical)->Apply(sizes);
 BENCHMARK(BM_ZoomFrame)->Apply(sizes);
 BENCHMARK(BM_MemsetFloor)->Apply(kwbench::deviceSizeAtRatio2);
-BENCHMARK(BM_MemsetColdFloor)->Apply(kwbench::deviceSizeAtRatio2);
-// A canvas of as many pixels at ratio 1, as on a 4K screen.
-BENCHMARK(BM_DragStep)->Apply(kwbench::deviceSizeAtRatio2);
-BENCHMARK(BM_PictureShow)->Apply(kwbench::deviceSizeAtRatio2);
+BENCHMARK(BM_MemsetColdFloor)->Apply(coldDeviceSizeAtRatio2);
+BENCHMARK(BM_QtFloorAtRatio2)->Apply(coldSizeAtRatio2);
 BENCHMARK(BM_KeystrokeAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_DragStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_ArrowKeyStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_ScrollBarStepAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
+BENCHMARK(BM_ScrollBarStepVerticalAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 BENCHMARK(BM_ZoomFrameAtRatio2)->Apply(kwbench::canvasSizeAtRatio2);
 
 int main(int argc, char** argv) {
     const QTemporaryDir dir;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", twoScreensPlatform(dir));
+    // A canvas of as many pixels at ratio 1, as on a 4K screen, only when a filter names it.
+    for (int k = 1; k < argc; ++k) {
+        const QByteArray arg(argv[k]);
+        if (!arg.startsWith("--benchmark_filter=") || !arg.contains("4K")) continue;
+        benchmark::RegisterBenchmark("BM_DragStep4K", BM_DragStep4K)->Apply(sizes4K);
+        benchmark::RegisterBenchmark("BM_PictureShow4K", BM_PictureShow4K)->Apply(sizes4K);
+        break;
+    }
     App app(argc, argv);
     app.open();
     benchmark::Initialize(&argc, argv);

@@ -62,13 +62,13 @@ inline double memsetFloorSeconds(int w, int h) {
 
 // The cold floor: the same memset of a w x h picture after 96 MiB of other memory were written,
 // as a step meets the canvas on a desktop, where between two steps the compositor, the step's
-// own work and other programs use the caches. The median of 15, in seconds.
+// own work and other programs use the caches. The median of 9, in seconds.
 inline double memsetColdFloorSeconds(int w, int h) {
     constexpr size_t kOther = size_t(96) << 20;
     static std::vector<unsigned char> other(kOther);
     QImage img(w, h, QImage::Format_RGB32);
     std::vector<double> times;
-    for (int k = 0; k < 15; ++k) {
+    for (int k = 0; k < 9; ++k) {
         std::memset(other.data(), k, other.size());
         benchmark::DoNotOptimize(other.data());
         benchmark::ClobberMemory();
@@ -78,8 +78,8 @@ inline double memsetColdFloorSeconds(int w, int h) {
         benchmark::ClobberMemory();
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + 7, times.end());
-    return times[7];
+    std::nth_element(times.begin(), times.begin() + 4, times.end());
+    return times[4];
 }
 
 // The CPU time of this thread in seconds, the clock Google Benchmark reports its times in.
@@ -99,17 +99,23 @@ inline void floorRatioCount(benchmark::State& state, double seconds, int w, int 
 }
 
 // One canvas of w x h, in microseconds, over 9 repetitions: their median and, on a machine
-// whose other tenants come and go, their least, which they disturb least.
-inline void canvasSize(benchmark::internal::Benchmark* b, int w, int h) {
+// whose other tenants come and go, their least, which they disturb least. Each repetition runs
+// at least 0.1 s (a hundred steps or more of any case but the 4K canvas), or iterations steps
+// where each step needs a pause of its own.
+inline void canvasSize(benchmark::internal::Benchmark* b, int w, int h, int iterations = 0) {
     b->ArgNames({"canvas_w", "canvas_h"})->Args({w, h});
     b->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+    if (iterations > 0)
+        b->Iterations(iterations);
+    else
+        b->MinTime(0.1);
     b->ComputeStatistics("min",
                          [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 // The default canvas (w x h) and full HD.
-inline void canvasSizes(benchmark::internal::Benchmark* b, int w, int h) {
-    canvasSize(b, w, h);
+inline void canvasSizes(benchmark::internal::Benchmark* b, int w, int h, int iterations = 0) {
+    canvasSize(b, w, h, iterations);
     b->Args({1920, 1080});
 }
 

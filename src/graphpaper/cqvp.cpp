@@ -1,5 +1,7 @@
 #include "graphpaper/cqvp.h"
 
+#include "graphpaper/plotpainter.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
@@ -70,14 +72,19 @@ CQVP::CQVP(qint32 w, qint32 h) {
 
 CQVP::~CQVP() = default;
 
-CQVP::ScenePass::ScenePass(CQVP& qvp, CPlotScene& into)
-    : m_qvp(qvp), m_into(into), m_bPictureDue(qvp.m_bPictureDue) {
+CQVP::ScenePass::ScenePass(CQVP& qvp, CPlotScene& into) : m_qvp(qvp), m_into(into) {
     std::swap(m_qvp.m_scene, m_into);
 }
 
 CQVP::ScenePass::~ScenePass() {
     std::swap(m_qvp.m_scene, m_into);
-    m_qvp.m_bPictureDue = m_bPictureDue;
+}
+
+QImage CQVP::pictureGet() const {
+    if (m_scene.canvasGet() == m_canvas) return plotScenePicture(m_scene);
+    CPlotScene blank;
+    blank.reset(m_canvas, m_picText.dotsPerMeterX(), m_picText.dotsPerMeterY());
+    return plotScenePicture(blank);
 }
 
 void CQVP::uniCenterSet(const CQVRealPoint& centre) {
@@ -107,20 +114,14 @@ CQVRealRect CQVP::uniRectCalc(const CQVRealPoint& centre, double pixelSize, cons
 }
 
 bool CQVP::pictureRectUpdate() {
-    // Negative or empty sizes give a one-pixel picture; sizes no screen can show give none
+    // Negative or empty sizes give a one-pixel canvas; sizes no screen can show give none
     // (the caller reports that there is not enough memory to display the graph).
     const qint64 w = std::max<qint64>(qint64(m_rtWnd.m_nRight) - m_rtWnd.m_nLeft, 1);
     const qint64 h = std::max<qint64>(qint64(m_rtWnd.m_nBottom) - m_rtWnd.m_nTop, 1);
     const bool fits = w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
-    QImage& picture = m_plot.image;
-    // A scroll, drag or zoom keeps the canvas's size: the picture it has is reused.
-    if (fits && picture.size() == QSize(int(w), int(h)) && picture.format() == QImage::Format_RGB32)
-        return true;
-    picture = QImage();
-    m_plot.valid = false;
-    if (!fits) return false;
-    picture = QImage(int(w), int(h), QImage::Format_RGB32);
-    return !picture.isNull();
+    m_canvas = fits ? QSize(int(w), int(h)) : QSize();
+    if (m_picText.isNull()) m_picText = QImage(1, 1, QImage::Format_RGB32);
+    return fits;
 }
 
 // zoom and scroll
@@ -208,23 +209,24 @@ qint32 CQVP::mapUniYToWndY(double y) const {
 // preferences
 
 void CQVP::prefsUseDefaults() {
-    m_bShowExportBorder = false;
-    m_bShowBorder = true;
-    m_nBorderThickness = 1;
+    const CQVPDefaults& d = kQVPDefaults;
+    m_bShowExportBorder = d.exportBorderVisible;
+    m_bShowBorder = d.borderVisible;
+    m_nBorderThickness = d.borderThickness;
     m_clrBorder = systemFrameColor();
-    m_bShowAxes = true;
-    m_nAxesThickness = 1;
-    m_clrAxes = 0x4080FF;
-    m_bAxesShowLabels = true;
+    m_bShowAxes = d.axesVisible;
+    m_nAxesThickness = d.axesThickness;
+    m_clrAxes = d.axes;
+    m_bAxesShowLabels = d.axesShowLabels;
     m_strAxesLabelHorizontal = m_strAxesLabelHorizontalDefault;
     m_strAxesLabelVertical = m_strAxesLabelVerticalDefault;
-    m_qvFontAxesLabels = CQVFont(QStringLiteral("Arial"), 400, false, 12, false, false, 0x000000);
-    m_bAxesShowValues = true;
-    m_nAxesValuesDigits = 2;
-    m_qvFontAxesValues = CQVFont(QStringLiteral("Arial"), 400, false, 10, false, false, 0x000000);
-    m_bShowGrid = true;
-    m_nGridThickness = 1;
-    m_fGridSpacing = 15.0;
-    m_clrGrid = 0xE0F0FF;
-    m_clrBackground = 0xFFFFFF;
+    m_qvFontAxesLabels = d.axesLabelsFont.get();
+    m_bAxesShowValues = d.axesShowValues;
+    m_nAxesValuesDigits = d.axesValuesDigits;
+    m_qvFontAxesValues = d.axesValuesFont.get();
+    m_bShowGrid = d.gridVisible;
+    m_nGridThickness = d.gridThickness;
+    m_fGridSpacing = d.gridSpacing;
+    m_clrGrid = d.grid;
+    m_clrBackground = d.background;
 }

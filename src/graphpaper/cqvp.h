@@ -1,13 +1,12 @@
 #pragma once
 
-#include "graphpaper/plotraster.h"
 #include "graphpaper/plotscene.h"
 #include "graphpaper/qvtypes.h"
 
 #include <QFont>
 #include <QHash>
 #include <QImage>
-#include <QRegion>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +14,55 @@
 
 class QPaintDevice;
 class QPainter;
+
+// The graph paper's default appearance: one table that the members' first values,
+// prefsUseDefaults and the tests read. The frame's colour is the platform's, found when the
+// defaults are applied.
+struct CQVPDefaults {
+    // A font as a constant.
+    struct Font {
+        const char16_t* face;
+        qint32 weight;
+        qint32 size;
+        CQVFont get() const {
+            return CQVFont(QString::fromUtf16(face), weight, false, size, false, false, 0x000000);
+        }
+    };
+    QRgb background;
+    QRgb grid;
+    QRgb axes;
+    bool axesVisible;
+    bool gridVisible;
+    qint32 axesThickness;
+    qint32 gridThickness;
+    double gridSpacing;
+    bool axesShowLabels;
+    bool axesShowValues;
+    qint32 axesValuesDigits;
+    Font axesLabelsFont;
+    Font axesValuesFont;
+    bool borderVisible;
+    qint32 borderThickness;
+    bool exportBorderVisible;
+};
+inline constexpr CQVPDefaults kQVPDefaults{
+    .background = 0xFFFFFF,
+    .grid = 0xE0F0FF,
+    .axes = 0x4080FF,
+    .axesVisible = true,
+    .gridVisible = true,
+    .axesThickness = 1,
+    .gridThickness = 1,
+    .gridSpacing = 15.0,
+    .axesShowLabels = true,
+    .axesShowValues = true,
+    .axesValuesDigits = 2,
+    .axesLabelsFont = {u"Arial", 400, 12},
+    .axesValuesFont = {u"Arial", 400, 10},
+    .borderVisible = true,
+    .borderThickness = 1,
+    .exportBorderVisible = false,
+};
 
 // The graph paper: which world rectangle is visible in the plot canvas, the mapping between
 // world coordinates and canvas pixels, the description of the plot and its off-screen picture,
@@ -25,6 +73,10 @@ public:
     ~CQVP();
     CQVP(const CQVP&) = delete;
     CQVP& operator=(const CQVP&) = delete;
+
+    // Which axis a line, a tick, a label or a number belongs to: a tick on the horizontal axis
+    // marks an x value, a number of the vertical axis is a y value.
+    enum class Axis { Horizontal = 0, Vertical = 1 };
 
     // state
     const CQVRealPoint& uniCenterGet() const { return m_ptUniCenter; }
@@ -42,26 +94,11 @@ public:
     void canvasHasFocusSet(bool focus) { m_bCanvasHasFocus = focus; }
     bool canvasHasFocusGet() const { return m_bCanvasHasFocus; }
 
-    // The picture of the last pass at scale 1, drawn from its description when first asked for
-    // (only where it differs from what the picture showed before). Whoever writes into it takes
-    // it through the non-const accessor: the next time it is asked for, all of it is drawn anew.
-    QImage& pictureGet() {
-        pictureUpdate();
-        m_plot.valid = false;
-        return m_plot.image;
-    }
-    const QImage& pictureGet() const {
-        // Drawing a picture that is due changes none of what the graph paper shows.
-        const_cast<CQVP*>(this)->pictureUpdate();
-        return m_plot.image;
-    }
-    bool pictureValid() const { return !m_plot.image.isNull(); }
-    // Gives another picture the picture's resolution, so that text drawn onto it measures as on
-    // the picture.
-    void pictureResolutionApply(QImage& other) const {
-        other.setDotsPerMeterX(m_plot.image.dotsPerMeterX());
-        other.setDotsPerMeterY(m_plot.image.dotsPerMeterY());
-    }
+    // The plot of the last pass as a picture at scale 1 (copy as image, PNG, the tests), drawn
+    // from its description by the painter backend; white before the first pass.
+    QImage pictureGet() const;
+    // The canvas has a size a picture can be made of.
+    bool pictureValid() const { return !m_canvas.isEmpty(); }
 
     // zoom and scroll
     void zoom(double factor);
@@ -141,17 +178,16 @@ public:
     // change between the two. Nothing is described when there is no picture. The sunken frame
     // takes the application palette's Dark and Light colours at drawing time (#808080 and
     // #FFFFFF when there is no GUI application, which also leaves out all text).
-    // The description goes to pixels (CPlotRaster) or through any painter (plotScenePaint);
-    // the graph paper's own picture is the first at scale 1, made when asked for.
+    // The description is drawn by the painter backend (plotpainter.h): on the canvas when it
+    // paints, into a picture, onto a printer or a file.
     void drawPre();
     void drawPost();
     // The description being made between drawPre() and drawPost(), and the last one after;
     // null when there is no picture.
     CPlotScene* sceneGet() { return pictureValid() ? &m_scene : nullptr; }
     const CPlotScene& sceneGet() const { return m_scene; }
-    // While a ScenePass lives, passes describe the plot into another description (for a printer,
-    // a file or another screen), and the graph paper's own description and picture stay as
-    // they are.
+    // While a ScenePass lives, passes describe the plot into another description (for a printer
+    // or a file), and the graph paper's own description stays as it is.
     class ScenePass {
     public:
         ScenePass(CQVP& qvp, CPlotScene& into);
@@ -162,22 +198,14 @@ public:
     private:
         CQVP& m_qvp;
         CPlotScene& m_into;
-        bool m_bPictureDue;
     };
-    // The next picture is drawn whole, whatever it showed.
-    void redrawAllNext() { m_plot.valid = false; }
-    // What the picture changed when it last followed a pass: all of it after a full redraw.
-    const QRegion& changedRegionGet() const {
-        const_cast<CQVP*>(this)->pictureUpdate();
-        return m_changed;
-    }
-    // The axis numbers the last pass drew along the x axis (which = 0) or the y axis
-    // (which = 1), in drawing order, each as its text with a raised exponent after a "^"
-    // ("1.5x10^3"); and the significant digits they were written with.
-    const QStringList& axisNumbersGet(qint32 which) const { return m_draw_numbers[which == 0 ? 0 : 1]; }
-    qint32 axisDigitsGet(qint32 which) const { return m_draw_nDigits[which == 0 ? 0 : 1]; }
-    // The canvas in logical pixels: what the picture shows.
-    QSize canvasSizeGet() const { return m_plot.image.size(); }
+    // The axis numbers the last pass drew along an axis, in drawing order, each as its text with
+    // a raised exponent after a "^" ("1.5x10^3"); and the significant digits they were written
+    // with.
+    const QStringList& axisNumbersGet(Axis axis) const { return m_draw_numbers[int(axis)]; }
+    qint32 axisDigitsGet(Axis axis) const { return m_draw_nDigits[int(axis)]; }
+    // The canvas in logical pixels: what a pass describes; empty when there is none.
+    QSize canvasSizeGet() const { return m_canvas; }
 
     // number formatting and point labels
     static void realPartsGet(double value, qint32 digits, QString& mantissa, QString& exponent);
@@ -186,13 +214,12 @@ public:
     static void realDisplayGet(double value, qint32 digits, QString& text, QString& raised);
     // Added to a description; or drawn through a painter at once, as the picture shows it.
     void drawRealNumber(CPlotScene& scene, const CQVRealPoint& anchor, double value, qint32 digits,
-                        qint32 orientation);
+                        Axis axis);
     void drawRealPoint(CPlotScene& scene, const CQVRealPoint& point, bool labelRight, bool labelAbove,
                        qint32 offset);
     void drawPointLabel(CPlotScene& scene, const CQVRealPoint& point, qint32 offset, bool labelRight,
                         bool labelAbove);
-    void drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits,
-                        qint32 orientation);
+    void drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits, Axis axis);
     void drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight, bool labelAbove,
                        qint32 offset);
     void drawPointLabel(QPainter& g, const CQVRealPoint& point, qint32 offset, bool labelRight,
@@ -217,9 +244,6 @@ private:
     void drawPaper();
     void drawGridLineVer(double x);
     void drawGridLineHor(double y);
-    // Which axis a line, a tick, a label or a number belongs to: a tick on the horizontal axis
-    // marks an x value, a number of the vertical axis is a y value.
-    enum class Axis { Horizontal = 0, Vertical = 1 };
     void drawPreAxis(Axis axis);
     void drawPreTick(Axis axis, double value, bool major);
     void drawTick(Axis axis, double value, qint32 extra);
@@ -230,13 +254,8 @@ private:
     void drawPostTick(Axis axis, double value);
     void drawBounds();
     void drawBorder();
-    // The picture follows the last pass, when it does not yet.
-    void pictureUpdate();
     // What describe adds to a description of g's device, drawn through g at once.
     template <typename Describe> void paintNow(QPainter& g, Describe describe);
-    // int(v) of a pixel position: the fraction dropped toward zero; NaN and positions far outside
-    // any canvas are clamped to where the painter's float arithmetic is still exact.
-    static qint64 pixelTrunc(double v);
     // A filled rectangle given in 64-bit pixels; the description cuts it to the canvas.
     void fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr);
 
@@ -245,8 +264,10 @@ private:
     // and its texts forgotten, when its description or the picture's resolution changes.
     struct CachedText {
         qint32 width = 0;
-        // The pixels its glyphs cover, from the top-left corner it is drawn at.
+        // The pixels its glyphs cover, from the top-left corner it is drawn at, and the glyphs
+        // laid out, which every description that draws the text shares.
         QRect ink;
+        QStaticText glyphs;
         bool laidOut = false;
     };
     struct CachedFont {
@@ -257,7 +278,7 @@ private:
         QHash<QString, CachedText> texts;
         bool valid = false;
     };
-    // The cached font for a description on the picture (or on m_textDevice while a label is
+    // The cached font for a description of the canvas (or on m_textDevice while a label is
     // drawn straight through a painter); null when text cannot be drawn (no GUI application).
     CachedFont* fontGet(const CQVFont& font);
     const QPaintDevice* m_textDevice = nullptr;
@@ -310,26 +331,25 @@ private:
     qint32 m_draw_nDigits[2] = {2, 2};
     QStringList m_draw_numbers[2];
 
-    // The description of the last pass (of this one between drawPre and drawPost), the picture
-    // that follows it, and what the picture changed when it last did.
+    // The description of the last pass (of this one between drawPre and drawPost), of a canvas
+    // of m_canvas; texts are measured on m_picText, a picture of the canvas's resolution.
     CPlotScene m_scene;
-    CPlotPicture m_plot;
-    bool m_bPictureDue = false;
-    QRegion m_changed;
+    QSize m_canvas;
+    QImage m_picText;
 
     CQVRealPoint m_ptUniCenter;
     CQVRealRect m_rtUni{-100, -100, 100, 100};
     double m_fUniPixelSize = 1;
     CQVIntRect m_rtWnd;
-    QRgb m_clrBackground = 0xFFFFFF;
-    QRgb m_clrGrid = 0xE0F0FF;
-    QRgb m_clrAxes = 0x4080FF;
-    bool m_bShowAxes = true;
-    bool m_bShowGrid = true;
+    QRgb m_clrBackground = kQVPDefaults.background;
+    QRgb m_clrGrid = kQVPDefaults.grid;
+    QRgb m_clrAxes = kQVPDefaults.axes;
+    bool m_bShowAxes = kQVPDefaults.axesVisible;
+    bool m_bShowGrid = kQVPDefaults.gridVisible;
     bool m_bCanvasHasFocus = false;
-    qint32 m_nGridThickness = 1;
-    double m_fGridSpacing = 15.0;
-    qint32 m_nAxesValuesDigits = 2;
+    qint32 m_nGridThickness = kQVPDefaults.gridThickness;
+    double m_fGridSpacing = kQVPDefaults.gridSpacing;
+    qint32 m_nAxesValuesDigits = kQVPDefaults.axesValuesDigits;
     // The grid of the pass at hand: its step, the indices of the first and last lines each way
     // (64-bit: far from the origin they outgrow int32 long before doubles stop telling
     // neighbouring lines apart), and every how many lines a tick is long and numbered.
@@ -340,17 +360,17 @@ private:
     qint64 m_draw_nTopGridLineInd = 0;
     qint32 m_draw_nVerticalTickRepeat = 1;
     qint32 m_draw_nHorizontalTickRepeat = 1;
-    qint32 m_nAxesThickness = 1;
-    bool m_bAxesShowValues = true;
-    bool m_bAxesShowLabels = true;
+    qint32 m_nAxesThickness = kQVPDefaults.axesThickness;
+    bool m_bAxesShowValues = kQVPDefaults.axesShowValues;
+    bool m_bAxesShowLabels = kQVPDefaults.axesShowLabels;
     QString m_strAxesLabelHorizontal = QStringLiteral("x");
     QString m_strAxesLabelVertical = QStringLiteral("y");
-    CQVFont m_qvFontAxesLabels;
-    CQVFont m_qvFontAxesValues{QStringLiteral("Arial"), 400, false, 10, false, false, 0x000000};
-    bool m_bShowBorder = true;
+    CQVFont m_qvFontAxesLabels = kQVPDefaults.axesLabelsFont.get();
+    CQVFont m_qvFontAxesValues = kQVPDefaults.axesValuesFont.get();
+    bool m_bShowBorder = kQVPDefaults.borderVisible;
     QRgb m_clrBorder = 0x000000;
     QString m_strAxesLabelHorizontalDefault = QStringLiteral("x");
     QString m_strAxesLabelVerticalDefault = QStringLiteral("y");
-    qint32 m_nBorderThickness = 1;
-    bool m_bShowExportBorder = false;
+    qint32 m_nBorderThickness = kQVPDefaults.borderThickness;
+    bool m_bShowExportBorder = kQVPDefaults.exportBorderVisible;
 };

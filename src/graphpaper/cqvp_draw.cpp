@@ -21,15 +21,11 @@
 //   the picture has pixels (a rounding artefact of degenerate rectangles) gets no lines at all;
 //   so a pass draws at most width + 2 vertical and height + 2 horizontal lines, as many ticks,
 //   measures at most width + 2 numbers and draws at most as many numbers as ticks;
-// - every real-to-integer conversion of a pixel position is clamped first (pixelTrunc);
+// - every real-to-integer conversion of a pixel position is clamped first (pixelNear);
 // - rectangles are clipped to the picture in 64-bit arithmetic before anything is filled;
 // - thicknesses, font sizes and tick repeats are clamped to ranges where their products fit.
 
 namespace {
-
-// Positions further than this outside the canvas are clamped: nothing drawn there is visible,
-// and the value stays exact in the raster engine's float arithmetic.
-constexpr double kCoordLimit = 16777216.0;
 
 // The largest grid index used. Beyond it, i * step and (i + 1) * step round to the same double.
 constexpr double kMaxGridIndex = 9007199254740992.0;
@@ -103,10 +99,8 @@ void bevelColorsGet(QRgb& dark, QRgb& light) {
 void CQVP::drawPre() {
     m_draw_numbers[0].clear();
     m_draw_numbers[1].clear();
-    const QImage& picture = m_plot.image;
-    m_scene.reset(picture.size(), picture.dotsPerMeterX(), picture.dotsPerMeterY());
-    m_bPictureDue = true;
-    if (picture.isNull()) return;
+    m_scene.reset(m_canvas, m_picText.dotsPerMeterX(), m_picText.dotsPerMeterY());
+    if (m_canvas.isEmpty()) return;
     m_draw_fGridDelta = gridDeltaCalc();
     gridIndicesCalc();
     tickRepeatsCalc();
@@ -122,15 +116,9 @@ void CQVP::drawPre() {
 }
 
 void CQVP::drawPost() {
-    if (m_plot.image.isNull()) return;
+    if (m_canvas.isEmpty()) return;
     drawLabels();
     drawBorder();
-}
-
-void CQVP::pictureUpdate() {
-    if (!m_bPictureDue && m_plot.valid) return;
-    m_changed = m_plot.update(m_scene);
-    m_bPictureDue = false;
 }
 
 void CQVP::drawLabels() {
@@ -223,9 +211,9 @@ void CQVP::gridIndicesCalc() {
     const double step = m_draw_fGridDelta;
     // A grid line is at least 1.5 pixels from the next, so a valid range never holds more
     // lines than the picture has pixels.
-    gridIndexRange(m_rtUni.m_fLeft, m_rtUni.m_fRight, step, qint64(m_plot.image.width()) + 2,
+    gridIndexRange(m_rtUni.m_fLeft, m_rtUni.m_fRight, step, qint64(m_canvas.width()) + 2,
                    m_draw_nLeftGridLineInd, m_draw_nRightGridLineInd);
-    gridIndexRange(m_rtUni.m_fBottom, m_rtUni.m_fTop, step, qint64(m_plot.image.height()) + 2,
+    gridIndexRange(m_rtUni.m_fBottom, m_rtUni.m_fTop, step, qint64(m_canvas.height()) + 2,
                    m_draw_nBottomGridLineInd, m_draw_nTopGridLineInd);
 }
 
@@ -242,7 +230,7 @@ void CQVP::tickRepeatsCalc() {
     NumberWidthMemo& memo = m_draw_widestNumber;
     if (!memo.valid || memo.first != first || memo.last != last || memo.step != step ||
         memo.digits != m_nAxesValuesDigits || !(memo.font == m_qvFontAxesValues) ||
-        memo.dotsPerMeter != m_plot.image.dotsPerMeterX()) {
+        memo.dotsPerMeter != m_picText.dotsPerMeterX()) {
         // More digits make the numbers wider and so further apart, where fewer digits may tell
         // them apart: each count is tried with the spacing its own width gives.
         qint32 digits = m_nAxesValuesDigits, w = 0, repeat = 1;
@@ -253,9 +241,8 @@ void CQVP::tickRepeatsCalc() {
             repeat = tickRepeatCalc(first <= last ? w + kNumberGap : 0, m_fUniPixelSize, step);
             if (digitsDistinctCalc(first, last, repeat, step, digits) <= digits) break;
         }
-        memo = {
-            first,  last,   step, m_nAxesValuesDigits, m_qvFontAxesValues, m_plot.image.dotsPerMeterX(), w,
-            digits, repeat, true};
+        memo = {first,  last,   step, m_nAxesValuesDigits, m_qvFontAxesValues, m_picText.dotsPerMeterX(), w,
+                digits, repeat, true};
     }
     m_draw_nVerticalTickRepeat = memo.repeat;
     m_draw_nDigits[0] = memo.digitsUsed;
@@ -296,7 +283,7 @@ qint32 CQVP::getRealNumberExtents(CachedFont& font, double value, qint32 digits)
 void CQVP::drawPaper() {
     // The background, the vertical lines, then the horizontal ones: they share a colour, so
     // the order is moot, and the rows between horizontal lines all look alike.
-    fillClipped(0, 0, m_plot.image.width(), m_plot.image.height(), m_clrBackground);
+    fillClipped(0, 0, m_canvas.width(), m_canvas.height(), m_clrBackground);
     if (!m_bShowGrid) return;
     const double step = m_draw_fGridDelta;
     for (qint64 i = m_draw_nLeftGridLineInd; i <= m_draw_nRightGridLineInd; ++i)
@@ -307,13 +294,13 @@ void CQVP::drawPaper() {
 
 void CQVP::drawGridLineVer(double x) {
     const qint32 t = thicknessClamp(m_nGridThickness);
-    const qint64 left = pixelTrunc(mapUniXToWndX(x) - t / 2.0 + 0.5);
+    const qint64 left = pixelNear(mapUniXToWndX(x) - t / 2.0 + 0.5);
     fillClipped(left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrGrid);
 }
 
 void CQVP::drawGridLineHor(double y) {
     const qint32 t = thicknessClamp(m_nGridThickness);
-    const qint64 top = pixelTrunc(mapUniYToWndY(y) - t / 2.0 + 0.5);
+    const qint64 top = pixelNear(mapUniYToWndY(y) - t / 2.0 + 0.5);
     fillClipped(m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrGrid);
 }
 
@@ -322,10 +309,10 @@ void CQVP::drawGridLineHor(double y) {
 void CQVP::drawPreAxis(Axis axis) {
     const qint32 t = thicknessClamp(m_nAxesThickness);
     if (axis == Axis::Horizontal) {
-        const qint64 top = pixelTrunc(mapUniYToWndY(0) - t / 2.0 + 0.5);
+        const qint64 top = pixelNear(mapUniYToWndY(0) - t / 2.0 + 0.5);
         fillClipped(m_rtWnd.m_nLeft, top, m_rtWnd.widthGet(), t, m_clrAxes);
     } else {
-        const qint64 left = pixelTrunc(mapUniXToWndX(0) - t / 2.0 + 0.5);
+        const qint64 left = pixelNear(mapUniXToWndX(0) - t / 2.0 + 0.5);
         fillClipped(left, m_rtWnd.m_nTop, t, m_rtWnd.heightGet(), m_clrAxes);
     }
 }
@@ -345,15 +332,15 @@ void CQVP::drawTick(Axis axis, double value, qint32 extra) {
     const qint64 after = (3 * t + 1) / 2;
     qint64 left, right, top, bottom;
     if (onHorizontal) {
-        left = pixelTrunc(px - t / 2.0 + 0.5);
-        right = pixelTrunc(px + t / 2.0 + 0.5);
+        left = pixelNear(px - t / 2.0 + 0.5);
+        right = pixelNear(px + t / 2.0 + 0.5);
         top = py - before - extra;
         bottom = py + after + extra;
     } else {
         left = px - before - extra;
         right = px + after + extra;
-        top = pixelTrunc(py - t / 2.0 + 0.5);
-        bottom = pixelTrunc(py + t / 2.0 + 0.5);
+        top = pixelNear(py - t / 2.0 + 0.5);
+        bottom = pixelNear(py + t / 2.0 + 0.5);
     }
     fillClipped(left, top, right - left, bottom - top, m_clrAxes);
 }
@@ -433,20 +420,14 @@ QRectF CQVP::frameInsideGet() const {
                   double(m_rtWnd.heightGet() - 2 * n));
 }
 
-qint64 CQVP::pixelTrunc(double v) {
-    if (!(v > -kCoordLimit)) return qint64(-kCoordLimit);
-    if (v > kCoordLimit) return qint64(kCoordLimit);
-    return qint64(v);
-}
-
 void CQVP::fillClipped(qint64 left, qint64 top, qint64 width, qint64 height, QRgb clr) {
     m_scene.fill(left, top, left + width, top + height, clr);
 }
 
 CQVP::CachedFont* CQVP::fontGet(const CQVFont& font) {
-    if (!guiAvailable() || (m_plot.image.isNull() && !m_textDevice)) return nullptr;
+    if (!guiAvailable() || (m_canvas.isEmpty() && !m_textDevice)) return nullptr;
     CachedFont& entry = &font == &m_qvFontAxesLabels ? m_draw_fontLabels : m_draw_fontValues;
-    const QPaintDevice& device = m_textDevice ? *m_textDevice : m_plot.image;
+    const QPaintDevice& device = m_textDevice ? *m_textDevice : m_picText;
     const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
     if (!entry.valid || !(entry.face.key == font) || entry.face.dpiX != dpiX || entry.face.dpiY != dpiY) {
         QFont f(font.m_strFont);
@@ -485,9 +466,9 @@ void CQVP::textDraw(CPlotScene& scene, CachedFont& font, double x, double baseli
     if (text.isEmpty()) return;
     CachedText& t = textGet(font, text);
     textLayOut(font, t, text);
-    const qint64 left = pixelTrunc(x), base = pixelTrunc(baseline);
+    const qint64 left = pixelNear(x), base = pixelNear(baseline);
     // The ink from the text's origin, its left end on the baseline.
-    scene.text(font.face, text, QPoint(int(left), int(base)), t.ink.translated(0, -font.face.ascent));
+    scene.text(font.face, t.glyphs, QPoint(int(left), int(base)), t.ink.translated(0, -font.face.ascent));
 }
 
 void CQVP::textLayOut(const CachedFont& font, CachedText& t, const QString& text) {
@@ -495,6 +476,8 @@ void CQVP::textLayOut(const CachedFont& font, CachedText& t, const QString& text
         // The ink's bounds from the baseline, moved to the top-left corner, and a pixel of
         // antialiasing round them.
         t.ink = QFontMetrics(font.face.font).boundingRect(text).translated(0, font.face.ascent).adjusted(-1, -1, 1, 1);
+        t.glyphs.setText(text);
+        t.glyphs.setTextFormat(Qt::PlainText);
         t.laidOut = true;
     }
 }

@@ -88,13 +88,11 @@ const CQVP::NumberText& CQVP::numberTextGet(double value, qint32 digits) {
 }
 
 void CQVP::drawRealNumber(CPlotScene& scene, const CQVRealPoint& anchor, double value, qint32 digits,
-                          qint32 orientation) {
-    if (orientation != 0 && orientation != 1) return;
+                          Axis axis) {
     const NumberText& number = numberTextGet(value, digits);
     CachedFont* font = fontGet(m_qvFontAxesValues);
     if (!font) return;
-    numberDraw(scene, *font, number,
-               numberPlaceCalc(*font, number, anchor, orientation == 0 ? Axis::Horizontal : Axis::Vertical));
+    numberDraw(scene, *font, number, numberPlaceCalc(*font, number, anchor, axis));
 }
 
 void CQVP::numberDraw(CPlotScene& scene, CachedFont& font, const NumberText& number,
@@ -170,7 +168,7 @@ template <typename Describe> void CQVP::paintNow(QPainter& g, Describe describe)
     const QTransform toWorld = g.worldTransform().inverted(&invertible);
     QRectF visible(0, 0, device->width(), device->height());
     if (invertible) visible = toWorld.mapRect(visible);
-    const auto extent = [](double v) { return int(std::clamp(std::ceil(v), 0.0, double(1 << 24))); };
+    const auto extent = [](double v) { return int(std::max<qint64>(pixelNear(std::ceil(v)), 0)); };
     CPlotScene scene;
     scene.reset(QSize(extent(visible.right()), extent(visible.bottom())), dpm(device->logicalDpiX()),
                 dpm(device->logicalDpiY()));
@@ -184,9 +182,8 @@ template <typename Describe> void CQVP::paintNow(QPainter& g, Describe describe)
     g.restore();
 }
 
-void CQVP::drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits,
-                          qint32 orientation) {
-    paintNow(g, [&](CPlotScene& scene) { drawRealNumber(scene, anchor, value, digits, orientation); });
+void CQVP::drawRealNumber(QPainter& g, const CQVRealPoint& anchor, double value, qint32 digits, Axis axis) {
+    paintNow(g, [&](CPlotScene& scene) { drawRealNumber(scene, anchor, value, digits, axis); });
 }
 
 void CQVP::drawRealPoint(QPainter& g, const CQVRealPoint& point, bool labelRight, bool labelAbove,

@@ -164,7 +164,7 @@ void CQVPWnd::windowCopy() {
     graphPreExport();
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         if (kw::Sound* sound = soundCopyGet()) sound->play();
-        const QImage picture = std::as_const(*qvp).pictureGet().copy();
+        const QImage picture = qvp->pictureGet();
         // Programs that take SVG get the graph as a drawing, the others the picture.
         auto* data = new QMimeData;
         data->setImageData(picture);
@@ -178,16 +178,10 @@ void CQVPWnd::windowCopy() {
 void CQVPWnd::windowExport() {
     CQVP* qvp = qvpGet();
     if (!qvp || !qvp->pictureValid()) return;
-    const QImage& source = std::as_const(*qvp).pictureGet();
-    QImage picture(source.size(), source.format());
-    if (picture.isNull()) return;
     graphPreExport();
-    {
-        QPainter g(&picture);
-        g.drawImage(0, 0, std::as_const(*qvp).pictureGet());
-    }
+    const QImage picture = qvp->pictureGet();
     graphPostExport();
-    pictureExportRun(picture);
+    if (!picture.isNull()) pictureExportRun(picture);
 }
 
 void CQVPWnd::pictureExportRun(const QImage& picture) {

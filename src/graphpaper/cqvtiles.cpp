@@ -10,10 +10,6 @@ void CQVTiles::reset(const QSize& picture) {
     m_bits.assign(size_t(m_cols) * size_t(m_rows), 0);
 }
 
-void CQVTiles::clear() {
-    std::fill(m_bits.begin(), m_bits.end(), 0);
-}
-
 void CQVTiles::add(const QRect& r) {
     // In 64 bits: a rectangle reaching the int32 limits must not overflow while clipped.
     const qint64 left = std::max<qint64>(r.x(), 0);
@@ -29,28 +25,6 @@ void CQVTiles::add(const QRect& r) {
 
 void CQVTiles::addAll() {
     std::fill(m_bits.begin(), m_bits.end(), 1);
-}
-
-void CQVTiles::unite(const CQVTiles& other) {
-    if (other.m_size != m_size) {
-        if (!other.isEmpty()) addAll();
-        return;
-    }
-    for (size_t k = 0; k < m_bits.size(); ++k)
-        m_bits[k] |= other.m_bits[k];
-}
-
-CQVTiles CQVTiles::intersected(const CQVTiles& other) const {
-    CQVTiles both;
-    both.reset(m_size);
-    if (other.m_size != m_size) return both;
-    for (size_t k = 0; k < m_bits.size(); ++k)
-        both.m_bits[k] = m_bits[k] & other.m_bits[k];
-    return both;
-}
-
-bool CQVTiles::isEmpty() const {
-    return std::none_of(m_bits.begin(), m_bits.end(), [](unsigned char b) { return b != 0; });
 }
 
 bool CQVTiles::isFull() const {
@@ -83,12 +57,4 @@ std::vector<QRect> CQVTiles::rects() const {
         }
     }
     return out;
-}
-
-QRegion CQVTiles::regionOf(const std::vector<QRect>& r) {
-    QRegion region;
-    // Runs of one row share their top and height, never touch and come left to right: the
-    // banded form QRegion takes as it is.
-    region.setRects(r.data(), int(r.size()));
-    return region;
 }

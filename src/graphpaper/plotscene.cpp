@@ -4,23 +4,13 @@
 
 #include <algorithm>
 
-namespace {
-
-// Positions this far outside the canvas are as good as any further: nothing there shows.
-constexpr qint64 kFar = qint64(1) << 24;
-
-qint64 near(qint64 v) {
-    return std::clamp(v, -kFar, kFar);
-}
-
-} // namespace
-
 void CPlotScene::reset(QSize canvas, int dotsPerMeterX, int dotsPerMeterY) {
     m_canvas = canvas;
     m_dpmX = dotsPerMeterX;
     m_dpmY = dotsPerMeterY;
     m_items.clear();
     m_fonts.clear();
+    m_texts.clear();
 }
 
 void CPlotScene::itemAdd(Item&& item) {
@@ -41,15 +31,16 @@ void CPlotScene::fill(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb
     m_items.push_back(std::move(item));
 }
 
-void CPlotScene::text(const Font& font, const QString& text, QPoint origin, const QRect& ink) {
-    if (text.isEmpty()) return;
+void CPlotScene::text(const Font& font, const QStaticText& glyphs, QPoint origin, const QRect& ink) {
+    if (glyphs.text().isEmpty()) return;
     auto it = std::find(m_fonts.begin(), m_fonts.end(), font);
     if (it == m_fonts.end()) it = m_fonts.insert(m_fonts.end(), font);
     Item item;
     item.kind = Kind::Text;
     item.clr = font.key.m_clr & 0xFFFFFF;
     item.font = qint32(it - m_fonts.begin());
-    item.text = text;
+    item.text = qint32(m_texts.size());
+    m_texts.push_back(glyphs);
     item.from = origin;
     // Drawn at another scale, glyphs may reach a little further than their ink measures.
     item.bounds = ink.translated(origin).adjusted(-2, -2, 2, 2) & QRect(QPoint(0, 0), m_canvas);
@@ -73,8 +64,8 @@ void CPlotScene::dashes(QPoint from, QPoint to, qint32 dash, qint32 gap, QRgb cl
     item.to = to;
     item.dash = dash;
     item.gap = gap;
-    const qint64 left = near(std::min(from.x(), to.x())), right = near(std::max(from.x(), to.x()));
-    const qint64 top = near(std::min(from.y(), to.y())), bottom = near(std::max(from.y(), to.y()));
+    const qint64 left = pixelNear(std::min(from.x(), to.x())), right = pixelNear(std::max(from.x(), to.x()));
+    const qint64 top = pixelNear(std::min(from.y(), to.y())), bottom = pixelNear(std::max(from.y(), to.y()));
     // A pixel to spare round the line, which a painter at another scale may reach.
     item.bounds = QRect(QPoint(int(left - 2), int(top - 2)), QPoint(int(right + 2), int(bottom + 2))) &
                   QRect(QPoint(0, 0), m_canvas);
@@ -88,7 +79,8 @@ bool CPlotScene::itemSame(const Item& a, const CPlotScene& other, const Item& b)
     case Kind::Dot:
         return a.rect == b.rect;
     case Kind::Text:
-        return a.from == b.from && a.text == b.text && fontGet(a.font) == other.fontGet(b.font);
+        return a.from == b.from && textGet(a.text).text() == other.textGet(b.text).text() &&
+               fontGet(a.font) == other.fontGet(b.font);
     case Kind::Dashes:
         return a.from == b.from && a.to == b.to && a.dash == b.dash && a.gap == b.gap;
     }
@@ -118,4 +110,23 @@ void CPlotScene::changesFrom(const CPlotScene& before, CQVTiles& tiles) const {
         tiles.add(now[i].bounds);
     for (size_t i = first; i < endThen; ++i)
         tiles.add(then[i].bounds);
+}
+
+QRegion CPlotScene::changedRegionFrom(const CPlotScene& before) const {
+    CQVTiles tiles;
+    changesFrom(before, tiles);
+    const QRect whole(QPoint(0, 0), m_canvas);
+    if (tiles.isFull()) return QRegion(whole);
+    // Most of the canvas changed (a drag, a zoom): all of it in one piece, which a painter clips
+    // to and an item is tested against at once.
+    const std::vector<QRect> rects = tiles.rects();
+    qint64 area = 0;
+    for (const QRect& r : rects)
+        area += qint64(r.width()) * r.height();
+    if (area * 2 > qint64(whole.width()) * whole.height()) return QRegion(whole);
+    QRegion region;
+    // Runs of one row share their top and height, never touch and come left to right: the
+    // banded form QRegion takes as it is.
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
 }

@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 #include <QSize>
+#include <QStaticText>
 #include <QString>
 
 #include <vector>
@@ -17,11 +19,11 @@ class CQVTiles;
 // paper and the concept draws, in drawing order. A later item covers an earlier one.
 //
 //   pass (CQVP::drawPre, the concept, CQVP::drawPost) -> CPlotScene
-//   CPlotScene -> CPlotRaster (pixels of a picture at any scale: the screen, copy, PNG)
-//              -> plotScenePaint (any painter: printer, PDF, SVG)
+//   CPlotScene -> the painter backend (plotpainter.h): the canvas's paint event, a picture,
+//                 a printer, PDF, SVG
 //
 // Every item keeps the logical pixels it can change, cut to the canvas, so two descriptions tell
-// by themselves where a picture of the one must be drawn again to show the other.
+// by themselves where a canvas showing the one must be drawn again to show the other.
 class CPlotScene {
 public:
     // A font of the description, resolved for the canvas's resolution.
@@ -36,7 +38,7 @@ public:
     enum class Kind : quint8 {
         // A filled rectangle (rect), cut to the canvas.
         Fill,
-        // A text in fonts[font] with its left end and baseline at origin.
+        // A text (texts[text]) in fonts[font] with its left end and baseline at `from`.
         Text,
         // A filled ellipse in the box rect, without outline.
         Dot,
@@ -50,7 +52,7 @@ public:
         QPoint from, to;
         qint32 dash = 0, gap = 0;
         qint32 font = -1;
-        QString text;
+        qint32 text = -1;
         // The logical pixels the item may change, cut to the canvas.
         QRect bounds;
     };
@@ -69,7 +71,7 @@ public:
     // outside the canvas is cut off before it is kept.
     void fill(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb clr);
     // ink: the pixels the text's glyphs cover, relative to its origin.
-    void text(const Font& font, const QString& text, QPoint origin, const QRect& ink);
+    void text(const Font& font, const QStaticText& glyphs, QPoint origin, const QRect& ink);
     void dot(const QRect& box, QRgb clr);
     void dashes(QPoint from, QPoint to, qint32 dash, qint32 gap, QRgb clr);
     // The colour the concept's curve fills take (fillOval, fillSpan).
@@ -78,12 +80,17 @@ public:
 
     const std::vector<Item>& itemsGet() const { return m_items; }
     const Font& fontGet(qint32 index) const { return m_fonts[size_t(index)]; }
+    // A text's glyphs, laid out once by whoever keeps the text and shared by every description
+    // that draws it.
+    const QStaticText& textGet(qint32 index) const { return m_texts[size_t(index)]; }
     bool isEmpty() const { return m_items.empty(); }
 
     // Marks in tiles (fitted to the canvas) the logical pixels where a picture of before must be
     // drawn again to show this description: the bounds of every item between the two
     // descriptions' common beginning and common end. All of the canvas when the canvases differ.
     void changesFrom(const CPlotScene& before, CQVTiles& tiles) const;
+    // The same as a region: the changed tiles, neighbouring rows of them merged.
+    QRegion changedRegionFrom(const CPlotScene& before) const;
 
 private:
     bool itemSame(const Item& a, const CPlotScene& other, const Item& b) const;
@@ -95,4 +102,5 @@ private:
     QRgb m_clrFill = 0;
     std::vector<Item> m_items;
     std::vector<Font> m_fonts;
+    std::vector<QStaticText> m_texts;
 };

@@ -5,6 +5,19 @@
 
 #include <cstdint>
 
+// Pixel positions further than this outside any canvas are as good as any further: nothing drawn
+// there shows, they stay exact in the painter's float arithmetic, and a sum or difference of two
+// of them stays far inside int32.
+constexpr qint64 kPixelFar = qint64(1) << 24;
+
+// A pixel position as an integer, the fraction dropped toward zero, within +-kPixelFar; NaN has
+// no place on the canvas and goes far outside it.
+inline qint64 pixelNear(double v) {
+    if (!(v > -double(kPixelFar))) return -kPixelFar;
+    if (v > double(kPixelFar)) return kPixelFar;
+    return qint64(v);
+}
+
 // Small value types of the graph paper library. Window pixels are int32 with y downwards and
 // exclusive right/bottom edges; world ("uni") coordinates are doubles with y upwards. Note the
 // argument orders: CQVIntRect::set takes (left, top, right, bottom), CQVRealRect::set takes

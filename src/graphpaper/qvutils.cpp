@@ -22,13 +22,6 @@ constexpr int kSwatchW = 24;
 constexpr int kSwatchH = 12;
 constexpr qint32 kBoxRoom = 16;
 
-// Integer part of a coordinate, kept well inside int32 so that nothing downstream overflows.
-qint32 coordTrunc(double v) {
-    constexpr double limit = 1 << 24;
-    if (std::isnan(v)) return 0;
-    return qint32(std::clamp(std::trunc(v), -limit, limit));
-}
-
 // Leading decimal integer of a text (blanks, optional sign, digits), 0 when there is none;
 // saturated at the int32 range.
 qint32 leadingInt(const QString& s) {
@@ -217,7 +210,8 @@ void DrawLine(QPainter& g, qint32 x1, qint32 y1, qint32 x2, qint32 y2, qint32 da
     const double last = std::min(count, std::ceil(hi / step));
     for (double i = first; i <= last; ++i) {
         const double x = x1 + c * step * i, y = y1 + s * step * i;
-        g.drawLine(coordTrunc(x), coordTrunc(y), coordTrunc(x + c * dash), coordTrunc(y + s * dash));
+        g.drawLine(int(pixelNear(x)), int(pixelNear(y)), int(pixelNear(x + c * dash)),
+                   int(pixelNear(y + s * dash)));
     }
 }
 

@@ -139,7 +139,7 @@ void TestAccessibility::togglesEndInOneState() {
     const auto onScreen = [&] {
         if (graph) return m_wnd->canvasPlot->isVisible() && m_wnd->wndHeightGet() > m_wnd->m_nHeightMin;
         const QRgb clr = axes ? qvp()->axesColorGet() : qvp()->gridColorGet();
-        return pixelsOfColour(m_wnd->canvasPlot->pictureGet(), clr) > 0;
+        return pixelsOfColour(m_wnd->canvasPlot->grab().toImage(), clr) > 0;
     };
     const bool initial = setting();
     QCOMPARE(bb->isChecked(), initial);

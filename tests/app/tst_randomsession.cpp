@@ -586,12 +586,12 @@ QString CRandomSession::checkGraph() {
         !std::isfinite(r.m_fBottom))
         return QStringLiteral("the world rectangle is not finite");
     wndGraph* w = wnd();
-    const QImage& picture = w->canvasPlot->pictureGet();
-    if (w->m_bGraphVisible && w->canvasPlot->isVisible() && !picture.isNull() &&
-        picture.deviceIndependentSize().toSize() != w->canvasPlot->size())
-        return QStringLiteral("the plot picture is %1 x %2, its canvas %3 x %4")
-            .arg(picture.width())
-            .arg(picture.height())
+    const QSize shown = w->canvasPlot->sceneGet().canvasGet();
+    if (w->m_bGraphVisible && w->canvasPlot->isVisible() && !w->canvasPlot->sceneGet().isEmpty() &&
+        shown != w->canvasPlot->size())
+        return QStringLiteral("the plot shown is %1 x %2, its canvas %3 x %4")
+            .arg(shown.width())
+            .arg(shown.height())
             .arg(w->canvasPlot->width())
             .arg(w->canvasPlot->height());
     return QString();

@@ -271,9 +271,29 @@ private slots:
     // window set, and leave the view alone.
     void prefsUseDefaults() {
         const auto qvp = example();
-        QCOMPARE(qvp->backgroundColorGet(), QRgb(0xFFFFFF));
-        QCOMPARE(qvp->gridColorGet(), QRgb(0xE0F0FF));
-        QCOMPARE(qvp->axesColorGet(), QRgb(0x4080FF));
+        // Every appearance setting as the table of defaults has it.
+        const auto defaultsHeld = [&] {
+            const CQVPDefaults& d = kQVPDefaults;
+            QCOMPARE(qvp->backgroundColorGet(), d.background);
+            QCOMPARE(qvp->gridColorGet(), d.grid);
+            QCOMPARE(qvp->axesColorGet(), d.axes);
+            QCOMPARE(qvp->axesVisibleGet(), d.axesVisible);
+            QCOMPARE(qvp->gridVisibleGet(), d.gridVisible);
+            QCOMPARE(qvp->axesThicknessGet(), d.axesThickness);
+            QCOMPARE(qvp->gridThicknessGet(), d.gridThickness);
+            QCOMPARE(qvp->gridSpacingGet(), d.gridSpacing);
+            QCOMPARE(qvp->axesShowLabelsGet(), d.axesShowLabels);
+            QCOMPARE(qvp->axesShowValuesGet(), d.axesShowValues);
+            QCOMPARE(qvp->axesLabelsFontGet(), d.axesLabelsFont.get());
+            QCOMPARE(qvp->axesValuesFontGet(), d.axesValuesFont.get());
+            QCOMPARE(qvp->axesValuesDigitsGet(), d.axesValuesDigits);
+            QCOMPARE(qvp->borderVisibleGet(), d.borderVisible);
+            QCOMPARE(qvp->borderColorGet(),
+                     QGuiApplication::palette().color(QPalette::Shadow).rgb() & 0xFFFFFF);
+            QCOMPARE(qvp->exportBorderVisibleGet(), d.exportBorderVisible);
+        };
+        defaultsHeld();
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(qvp->axesLabelHorizontalGet(), QStringLiteral("x"));
         QCOMPARE(qvp->axesLabelVerticalGet(), QStringLiteral("y"));
 
@@ -302,26 +322,12 @@ private slots:
         const CQVRealRect view = qvp->uniRectGet();
 
         qvp->prefsUseDefaults();
-        QCOMPARE(qvp->backgroundColorGet(), QRgb(0xFFFFFF));
-        QCOMPARE(qvp->gridColorGet(), QRgb(0xE0F0FF));
-        QCOMPARE(qvp->axesColorGet(), QRgb(0x4080FF));
-        QVERIFY(qvp->axesVisibleGet());
-        QVERIFY(qvp->gridVisibleGet());
-        QCOMPARE(qvp->axesThicknessGet(), 1);
-        QCOMPARE(qvp->gridThicknessGet(), 1);
-        QCOMPARE(qvp->gridSpacingGet(), 15.0);
-        QVERIFY(qvp->axesShowLabelsGet());
-        QVERIFY(qvp->axesShowValuesGet());
+        defaultsHeld();
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(qvp->axesLabelHorizontalGet(), QStringLiteral("t"));
         QCOMPARE(qvp->axesLabelVerticalGet(), QStringLiteral("v"));
         QCOMPARE(qvp->axesLabelHorizontalDefaultGet(), QStringLiteral("t"));
         QCOMPARE(qvp->axesLabelVerticalDefaultGet(), QStringLiteral("v"));
-        QCOMPARE(qvp->axesLabelsFontGet(), CQVFont(QStringLiteral("Arial"), 400, false, 12, false, false, 0));
-        QCOMPARE(qvp->axesValuesFontGet(), CQVFont(QStringLiteral("Arial"), 400, false, 10, false, false, 0));
-        QCOMPARE(qvp->axesValuesDigitsGet(), 2);
-        QVERIFY(qvp->borderVisibleGet());
-        QCOMPARE(qvp->borderColorGet(), QGuiApplication::palette().color(QPalette::Shadow).rgb() & 0xFFFFFF);
-        QVERIFY(!qvp->exportBorderVisibleGet());
         QCOMPARE(qvp->uniRectGet(), view);
         QCOMPARE(qvp->uniPixelSizeGet(), 1.0);
     }

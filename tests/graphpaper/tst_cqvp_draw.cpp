@@ -1,4 +1,5 @@
 #include "graphpaper/cqvp.h"
+#include "graphpaper/plotpainter.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -15,9 +16,9 @@
 
 namespace {
 
-constexpr QRgb kBackground = 0xFFFFFF;
-constexpr QRgb kGrid = 0xE0F0FF;
-constexpr QRgb kAxes = 0x4080FF;
+constexpr QRgb kBackground = kQVPDefaults.background;
+constexpr QRgb kGrid = kQVPDefaults.grid;
+constexpr QRgb kAxes = kQVPDefaults.axes;
 constexpr int kW = 400;
 constexpr int kH = 300;
 
@@ -33,7 +34,7 @@ std::unique_ptr<CQVP> paper(CQVRealPoint centre = {0, 0}, double pixelSize = 0.5
 QImage render(CQVP& qvp) {
     qvp.drawPre();
     qvp.drawPost();
-    return qvp.pictureGet().copy();
+    return qvp.pictureGet();
 }
 
 QRgb at(const QImage& img, int x, int y) {
@@ -115,7 +116,6 @@ private slots:
     void frame();
     void callerDrawsBetweenThePasses();
     void changesOnlyPassesMatchFullPasses();
-    void aShownPictureKeepsItsPixels();
     void numberSpacingFollowsSettings_data();
     void numberSpacingFollowsSettings();
     void linesStayWithinAnOffsetCanvas();
@@ -475,7 +475,7 @@ void TestCqvpDraw::callerDrawsBetweenThePasses() {
     QVERIFY(scene);
     scene->fill(0, 0, kW, kH, 0xFF0000);
     qvp->drawPost();
-    QImage img = qvp->pictureGet().copy();
+    QImage img = qvp->pictureGet();
     QCOMPARE(at(img, 200, 100), QRgb(0xFF0000));             // the vertical axis is covered
     QCOMPARE(at(img, 0, 100), paletteColor(QPalette::Dark)); // the frame is not
     QVERIFY(inkIn(img, QRect(300, 125, 99, 24)));            // nor the "x" label
@@ -485,9 +485,9 @@ void TestCqvpDraw::callerDrawsBetweenThePasses() {
     QCOMPARE(at(img, 100, 100), kBackground);
 }
 
-// Passes over the same view redraw only the tiles where the old and the new description differ,
-// and leave the picture as a full pass does. So do passes after a changed setting, and after
-// the picture was written from outside.
+// A canvas repaints only the tiles where the old and the new description differ: over passes of
+// the same view, after a changed setting and after a move, what it then shows is exactly the
+// picture of the new pass.
 void TestCqvpDraw::changesOnlyPassesMatchFullPasses() {
     auto qvp = paper();
     const QRegion whole(0, 0, kW, kH);
@@ -499,55 +499,45 @@ void TestCqvpDraw::changesOnlyPassesMatchFullPasses() {
         scene->fill(x, y, x + 40, y + 30, 0xFF0000);
         qvp->drawRealPoint(*scene, CQVRealPoint(qvp->mapWndXToUniX(x), qvp->mapWndYToUniY(y)), true, true, 4);
         qvp->drawPost();
-        return std::as_const(*qvp).pictureGet().copy();
     };
-    const auto full = [&](int x, int y) {
-        qvp->redrawAllNext();
-        const QImage img = pass(x, y);
-        const QRegion changed = qvp->changedRegionGet();
-        return changed == whole ? img : QImage();
+    pass(300, 120);
+    QImage shown = qvp->pictureGet();
+    CPlotScene before = std::as_const(*qvp).sceneGet();
+    // Repaints shown where the pass changed the description, as the canvas does; the region.
+    const auto repaint = [&]() {
+        const CPlotScene& after = std::as_const(*qvp).sceneGet();
+        const QRegion changed = after.changedRegionFrom(before);
+        {
+            QPainter g(&shown);
+            g.setClipRegion(changed);
+            plotSceneDraw(after, g, changed);
+        }
+        before = after;
+        return changed;
     };
-    QCOMPARE(pass(300, 120), full(300, 120));
     struct Step {
         int x, y;
     };
     for (const Step& s : {Step{320, 140}, Step{40, 10}, Step{-20, 280}, Step{390, 140}, Step{190, 145}}) {
-        const QImage changesOnly = pass(s.x, s.y);
-        QVERIFY(qvp->changedRegionGet() != whole);
-        QVERIFY(whole.contains(qvp->changedRegionGet().boundingRect()));
-        QCOMPARE(changesOnly, full(s.x, s.y));
+        pass(s.x, s.y);
+        const QRegion changed = repaint();
+        QVERIFY(!changed.isEmpty() && changed != whole);
+        QVERIFY(whole.contains(changed.boundingRect()));
+        QCOMPARE(shown, qvp->pictureGet());
     }
     // The same pass again changes nothing.
     pass(190, 145);
-    QVERIFY(qvp->changedRegionGet().isEmpty());
-    // A changed setting redraws where it shows.
+    QVERIFY(repaint().isEmpty());
+    // A changed setting repaints where it shows.
     qvp->gridColorSet(0xC0C0C0);
-    const QImage regrid = pass(100, 100);
-    QVERIFY(!qvp->changedRegionGet().isEmpty());
-    QCOMPARE(regrid, full(100, 100));
-    // A picture written from outside is drawn anew.
     pass(100, 100);
-    qvp->pictureGet().fill(Qt::green);
-    QCOMPARE(pass(100, 100), full(100, 100));
-}
-
-// The canvas keeps showing the last picture while the next pass draws: what it holds does not
-// change under it, over passes that alternate between two buffers.
-void TestCqvpDraw::aShownPictureKeepsItsPixels() {
-    auto qvp = paper();
-    QList<QImage> shown;
-    for (QRgb background : {0xFFFFFF, 0xFFFFE0, 0xE0FFE0, 0xFFE0E0}) {
-        qvp->backgroundColorSet(background);
-        qvp->drawPre();
-        qvp->drawPost();
-        shown.append(qvp->pictureGet()); // shares the pixels, as the canvas does
-        QCOMPARE(at(shown.last(), 100, 100), background);
-    }
-    QCOMPARE(at(shown[0], 100, 100), QRgb(0xFFFFFF));
-    QCOMPARE(at(shown[1], 100, 100), QRgb(0xFFFFE0));
-    QCOMPARE(at(shown[2], 100, 100), QRgb(0xE0FFE0));
-    QCOMPARE(at(shown[3], 100, 100), QRgb(0xFFE0E0));
-    QCOMPARE(qvp->pictureGet().size(), QSize(kW, kH));
+    QVERIFY(!repaint().isEmpty());
+    QCOMPARE(shown, qvp->pictureGet());
+    // A move changes all of the paper.
+    qvp->scrollRight(0.013);
+    pass(100, 100);
+    QVERIFY(!repaint().isEmpty());
+    QCOMPARE(shown, qvp->pictureGet());
 }
 
 void TestCqvpDraw::numberSpacingFollowsSettings_data() {
@@ -701,18 +691,19 @@ void TestCqvpDraw::neighbouringNumbersDiffer() {
     auto qvp = paper(centre);
     qvp->axesValuesDigitsSet(digits);
     render(*qvp);
-    QCOMPARE(qvp->axisDigitsGet(0), digitsX);
-    QCOMPARE(qvp->axisDigitsGet(1), digitsY);
-    for (int which = 0; which < 2; ++which) {
+    QCOMPARE(qvp->axisDigitsGet(CQVP::Axis::Horizontal), digitsX);
+    QCOMPARE(qvp->axisDigitsGet(CQVP::Axis::Vertical), digitsY);
+    for (const CQVP::Axis which : {CQVP::Axis::Horizontal, CQVP::Axis::Vertical}) {
         const QStringList& numbers = qvp->axisNumbersGet(which);
         // Numbers hang beside their axis: an axis out of view shows none.
-        const bool axisInView = which == 0 ? qvp->mapUniYToWndY(0) >= 0 && qvp->mapUniYToWndY(0) < kH
-                                           : qvp->mapUniXToWndX(0) >= 0 && qvp->mapUniXToWndX(0) < kW;
+        const bool axisInView = which == CQVP::Axis::Horizontal
+                                    ? qvp->mapUniYToWndY(0) >= 0 && qvp->mapUniYToWndY(0) < kH
+                                    : qvp->mapUniXToWndX(0) >= 0 && qvp->mapUniXToWndX(0) < kW;
         QCOMPARE(numbers.isEmpty(), !axisInView);
         for (qsizetype k = 1; k < numbers.size() && qvp->axisDigitsGet(which) < 15; ++k)
             QVERIFY2(numbers[k] != numbers[k - 1], qPrintable(numbers.join(QLatin1String(", "))));
     }
-    if (!firstX.isEmpty()) QCOMPARE(qvp->axisNumbersGet(0).first(), firstX);
+    if (!firstX.isEmpty()) QCOMPARE(qvp->axisNumbersGet(CQVP::Axis::Horizontal).first(), firstX);
 }
 
 void TestCqvpDraw::aScaleStaysInView_data() {
@@ -750,7 +741,9 @@ void TestCqvpDraw::aScaleStaysInView() {
     QCOMPARE(at(img, qvp->mapUniXToWndX(x), 2), kGrid);
     QVERIFY(!isLine(at(img, qvp->mapUniXToWndX(x + step / 2), 2)));
     const bool axisInView = qvp->uniRectGet().m_fLeft < 0 && qvp->uniRectGet().m_fRight > 0;
-    if (axisInView) QVERIFY(!qvp->axisNumbersGet(0).isEmpty() || !qvp->axisNumbersGet(1).isEmpty());
+    if (axisInView)
+        QVERIFY(!qvp->axisNumbersGet(CQVP::Axis::Horizontal).isEmpty() ||
+                !qvp->axisNumbersGet(CQVP::Axis::Vertical).isEmpty());
 }
 
 QTEST_MAIN(TestCqvpDraw)

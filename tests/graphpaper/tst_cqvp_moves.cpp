@@ -68,7 +68,7 @@ QImage pass(CQVP& qvp) {
     scene.dot(QRect(px - 3, py - 3, 7, 7), red);
     qvp.drawRealPoint(scene, marked, true, false, 4);
     qvp.drawPost();
-    return std::as_const(qvp).pictureGet().copy();
+    return qvp.pictureGet();
 }
 
 // A graph paper of the given canvas, centre, scale and grid thickness.
@@ -192,7 +192,7 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
     QFETCH(int, gridThickness);
     auto qvp = paperAt(size, centre, pixelSize, gridThickness);
     QImage before = pass(*qvp);
-    QCOMPARE(qvp->changedRegionGet(), QRegion(0, 0, size.width(), size.height()));
+    CPlotScene sceneBefore = std::as_const(*qvp).sceneGet();
     int step = 0;
     for (const Move& m : moves) {
         ++step;
@@ -203,13 +203,16 @@ void TestCqvpMoves::movedViewsMatchFullPasses() {
         const QImage full = pass(*fresh);
         QVERIFY2(moved == full,
                  qPrintable(QStringLiteral("step %1: %2").arg(step).arg(differenceGet(moved, full))));
-        QCOMPARE(qvp->axisNumbersGet(0), fresh->axisNumbersGet(0));
-        QCOMPARE(qvp->axisNumbersGet(1), fresh->axisNumbersGet(1));
-        // Whoever shows the picture repaints what the pass says changed: every pixel that
-        // differs from the last picture lies in it.
-        const QString unreported = differenceOutside(before, moved, qvp->changedRegionGet());
+        QCOMPARE(qvp->axisNumbersGet(CQVP::Axis::Horizontal), fresh->axisNumbersGet(CQVP::Axis::Horizontal));
+        QCOMPARE(qvp->axisNumbersGet(CQVP::Axis::Vertical), fresh->axisNumbersGet(CQVP::Axis::Vertical));
+        // The canvas repaints where the description changed: every pixel that differs from the
+        // last picture lies there.
+        const CPlotScene& sceneMoved = std::as_const(*qvp).sceneGet();
+        const QString unreported =
+            differenceOutside(before, moved, sceneMoved.changedRegionFrom(sceneBefore));
         QVERIFY2(unreported.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(unreported)));
         before = moved;
+        sceneBefore = sceneMoved;
         // A pass over the unchanged view after the move still equals a full one.
         const QImage again = pass(*qvp);
         QVERIFY2(again == full,

@@ -97,7 +97,6 @@ private slots:
     void realDisplayGet();
     void drawRealNumber_data();
     void drawRealNumber();
-    void drawRealNumberOtherOrientationDrawsNothing();
     void numbersAreMeasuredOnTheirOwnDevice();
     void manyDifferentNumbersStillDrawRight();
     void drawRealPoint_data();
@@ -242,7 +241,7 @@ void TestCqvpNumbers::drawRealNumber() {
     QImage img = blank();
     {
         QPainter g(&img);
-        qvp->drawRealNumber(g, anchor, value, 2, orientation);
+        qvp->drawRealNumber(g, anchor, value, 2, CQVP::Axis(orientation));
     }
     const QFontMetrics fm = valuesMetrics();
     const int textWidth = fm.horizontalAdvance(text);
@@ -252,17 +251,6 @@ void TestCqvpNumbers::drawRealNumber() {
     QList<Piece> expected{{text, QPoint(int(left), int(base))}};
     if (!raised.isEmpty()) expected.append({raised, QPoint(int(left + textWidth), int(base - 4))});
     QCOMPARE(img, reference(expected));
-}
-
-void TestCqvpNumbers::drawRealNumberOtherOrientationDrawsNothing() {
-    auto qvp = paper();
-    QImage img = blank();
-    {
-        QPainter g(&img);
-        qvp->drawRealNumber(g, CQVRealPoint(200, 150), 150, 2, 2);
-        qvp->drawRealNumber(g, CQVRealPoint(200, 150), 150, 2, -1);
-    }
-    QCOMPARE(img, blank());
 }
 
 // Text is measured in the metrics of the picture it is drawn on: on a picture of twice the
@@ -276,7 +264,7 @@ void TestCqvpNumbers::numbersAreMeasuredOnTheirOwnDevice() {
         QImage img = blank(dpm);
         {
             QPainter g(&img);
-            qvp->drawRealNumber(g, anchor, -1500, 2, 0);
+            qvp->drawRealNumber(g, anchor, -1500, 2, CQVP::Axis::Horizontal);
         }
         QCOMPARE(img, numberReference(anchor, "-1.5x10", "3", dpm));
     }
@@ -289,14 +277,14 @@ void TestCqvpNumbers::manyDifferentNumbersStillDrawRight() {
     {
         QPainter g(&scratch);
         for (int k = 0; k < 5000; ++k)
-            qvp->drawRealNumber(g, CQVRealPoint(200, 100), 1000 + k, 4, 0);
+            qvp->drawRealNumber(g, CQVRealPoint(200, 100), 1000 + k, 4, CQVP::Axis::Horizontal);
     }
     const CQVRealPoint anchor(120.5, 33.5);
     for (int round = 0; round < 2; ++round) {
         QImage img = blank();
         {
             QPainter g(&img);
-            qvp->drawRealNumber(g, anchor, 4999, 4, 0);
+            qvp->drawRealNumber(g, anchor, 4999, 4, CQVP::Axis::Horizontal);
         }
         QCOMPARE(img, numberReference(anchor, "4.999x10", "3"));
     }
@@ -330,7 +318,7 @@ void TestCqvpNumbers::decimalCommaDesktop() {
     QImage before = blank();
     {
         QPainter g(&before);
-        qvp->drawRealNumber(g, anchor, value, digits, 0);
+        qvp->drawRealNumber(g, anchor, value, digits, CQVP::Axis::Horizontal);
     }
     kw::decimalSeparatorSet(u',');
     QString t, r;
@@ -340,7 +328,7 @@ void TestCqvpNumbers::decimalCommaDesktop() {
     QImage img = blank();
     {
         QPainter g(&img);
-        qvp->drawRealNumber(g, anchor, value, digits, 0);
+        qvp->drawRealNumber(g, anchor, value, digits, CQVP::Axis::Horizontal);
     }
     QCOMPARE(img, numberReference(anchor, text, raised));
 

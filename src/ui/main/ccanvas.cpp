@@ -1,5 +1,6 @@
 #include "ui/main/ccanvas.h"
 
+#include "graphpaper/plotpainter.h"
 #include "platform/accessible.h"
 #include "platform/resourcestore.h"
 
@@ -53,15 +54,13 @@ bool CCanvas::event(QEvent* event) {
 }
 
 void CCanvas::screenChanged() {
-    // Moved to a screen of another pixel density: the store's picture is drawn again for it, the
-    // program's own by its owner.
-    const qreal ratio = devicePixelRatioF();
+    // Moved to a screen of another pixel density: the store's picture is drawn again for it; a
+    // description draws itself at any.
     if (!m_pictureStored.isNull()) {
-        m_picture = kw::pictureAtRatio(m_pictureStored, ratio);
+        m_picture = kw::pictureAtRatio(m_pictureStored, devicePixelRatioF());
         update();
-    } else if (const QImage& shown = pictureGet();
-               !shown.isNull() && !qFuzzyCompare(shown.devicePixelRatio(), ratio)) {
-        emit screenRatioChanged();
+    } else if (!m_scene.isEmpty()) {
+        update();
     }
 }
 
@@ -79,48 +78,37 @@ void CCanvas::overlaySet(int lineX, const QColor& clr, const QImage& overlay, QP
     update(dirty);
 }
 
-void CCanvas::pictureSourceSet(PictureSource source, const QRegion& changed) {
+void CCanvas::sceneShow(const CPlotScene& scene) {
+    const bool fromPicture = m_scene.isEmpty();
     m_pictureStored = QImage();
     m_picture = QImage();
-    m_source = std::move(source);
+    const QRegion changed = fromPicture ? QRegion(rect()) : scene.changedRegionFrom(m_scene);
+    m_scene = scene;
     update(changed);
 }
 
-void CCanvas::pictureSourceHold() {
-    if (!m_source) return;
-    m_picture = m_source();
-    m_source = {};
-}
-
 void CCanvas::pictureSet(const QImage& picture) {
-    m_source = {};
+    m_scene = CPlotScene();
     m_pictureStored = kw::pictureIsStored(picture) ? picture : QImage();
     m_picture = kw::pictureAtRatio(picture, devicePixelRatioF());
     update();
 }
 
-void CCanvas::pictureSet(const QImage& picture, const QRegion& changed) {
-    m_source = {};
-    m_pictureStored = QImage();
-    m_picture = picture;
-    update(changed);
-}
-
 void CCanvas::paintEvent(QPaintEvent* event) {
     ++m_nPaintCount;
     QPainter g(this);
-    // Only the parts asked for, each as a plain copy: most repaints of the plot cover a few
-    // strips of it. A
-    // picture of another ratio than 1 is drawn whole at its logical size, one device pixel to
-    // one, and the painter's clip keeps to the parts asked for: cut into parts at a ratio such
-    // as 1.25, each part would be rounded to device pixels on its own.
-    const QImage& picture = pictureGet();
-    if (!picture.isNull()) {
-        if (picture.devicePixelRatio() == 1) {
+    if (!m_scene.isEmpty()) {
+        // The items that meet the region asked for; the painter is clipped to it.
+        plotSceneDraw(m_scene, g, event->region());
+    } else if (!m_picture.isNull()) {
+        // A picture of another ratio than 1 is drawn whole at its logical size, one device pixel
+        // to one, and the painter's clip keeps to the parts asked for: cut into parts at a ratio
+        // such as 1.25, each part would be rounded to device pixels on its own.
+        if (m_picture.devicePixelRatio() == 1) {
             for (const QRect& r : event->region())
-                g.drawImage(r.topLeft(), picture, r);
+                g.drawImage(r.topLeft(), m_picture, r);
         } else {
-            g.drawImage(QPointF(0, 0), picture);
+            g.drawImage(QPointF(0, 0), m_picture);
         }
     }
     const int w = width();

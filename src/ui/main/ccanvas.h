@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphpaper/plotscene.h"
 #include "platform/accessible.h"
 
 #include <QImage>
@@ -8,7 +9,8 @@
 #include <functional>
 
 // A canvas of the main window: it paints a ready picture at its natural size from the top-left
-// corner and reports the events its window handles. Nothing is computed while painting.
+// corner, or the plot's ready description, and reports the events its window handles. Nothing
+// is computed while painting.
 // Screen readers see it as a picture with the name and description its window gives it.
 class CCanvas : public QWidget, public kw::CAccessibleText {
     Q_OBJECT
@@ -33,22 +35,19 @@ public:
 
     // The picture shown; a null picture shows nothing (the canvas background). A picture of the
     // resource store is shown drawn for the canvas's screen, and drawn again when the canvas
-    // moves to a screen of another pixel density. A picture the program made (the plot) is
-    // shown as it is; a picture of another ratio than 1 at its logical size.
+    // moves to a screen of another pixel density. A picture the program made is shown as it is;
+    // a picture of another ratio than 1 at its logical size.
     void pictureSet(const QImage& picture);
-    // The picture shown, of which only the changed region differs from the one shown before.
-    void pictureSet(const QImage& picture, const QRegion& changed);
     void pictureClear() { pictureSet(QImage()); }
-    // A picture its owner keeps up to date and the canvas copies from when it paints: source()
-    // gives it as it is at that moment (at the canvas's pixel ratio, or at 1 to be scaled).
-    using PictureSource = std::function<const QImage&()>;
-    // The source's picture shown, of which only the changed region differs from what was shown.
-    void pictureSourceSet(PictureSource source, const QRegion& changed);
-    // Keeps what the source gives now as a picture of the canvas's own, so that the source may
-    // change without the canvas showing it.
-    void pictureSourceHold();
-    // The picture as shown, at the canvas's device pixel ratio when it is the store's.
-    const QImage& pictureGet() const { return m_source ? m_source() : m_picture; }
+    // The plot: a description the canvas draws through the painter backend when it paints. Only
+    // what differs from the description shown before is repainted (all of it after a picture).
+    // The canvas keeps its own copy, so a pass that is not shown (copy, export, print) leaves
+    // it as it is.
+    void sceneShow(const CPlotScene& scene);
+    // The description shown; empty while a picture is.
+    const CPlotScene& sceneGet() const { return m_scene; }
+    // The picture shown; null while the canvas shows a description.
+    const QImage& pictureGet() const { return m_picture; }
 
     // Over the picture: a one-pixel vertical line in clr at column lineX (none when lineX < 0) and
     // a small ready picture with its top-left corner at `at` (logical pixels). Painting copies
@@ -84,9 +83,6 @@ signals:
     void keyOverride(QKeyEvent* event);
     void gotFocus();
     void lostFocus();
-    // The canvas moved to a screen of another pixel density than the program's picture it
-    // shows was made for: its owner draws it again for this screen.
-    void screenRatioChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -108,9 +104,9 @@ private:
     QImage m_picOverlay;
     QPoint m_ptOverlay;
     // The store's picture behind m_picture, kept to draw it for another screen; null for a
-    // picture made by the program (the plot), which its owner keeps at the right ratio itself.
+    // picture made by the program.
     QImage m_pictureStored;
-    PictureSource m_source;
+    CPlotScene m_scene;
     bool m_bFrameSunken = false;
     bool m_bFocusRing = false;
     int m_nPaintCount = 0;

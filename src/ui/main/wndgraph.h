@@ -1,7 +1,6 @@
 #pragma once
 
 #include "graphpaper/cqvpwnd.h"
-#include "graphpaper/plotraster.h"
 #include "model/iconceptwindow.h"
 
 #include <QPointer>
@@ -206,8 +205,6 @@ public:
     void canvasPlot_MouseDrag(QPoint pos);
     void canvasPlot_MouseUp(QPoint pos);
     void canvasPlot_MouseEnter();
-    // The plot's canvas moved to a screen of another pixel density: the plot is drawn for it.
-    void canvasPlot_ScreenChange();
     void sbHor_Open();
     void sbVer_Open();
     void sbHor_ValueChanged(int value);
@@ -340,13 +337,6 @@ private:
     void escapeShortcutUpdate();
     // A pass of the window's own is running: its marked points and curve samples are kept.
     bool m_bPlotPass = false;
-    // Every column of the canvas without a sample, before a pass of the plot.
-    // The last pass handed to the canvas: the graph paper's picture on a screen of ratio 1, a
-    // picture of the same description at the screen's ratio on any other.
-    void plotPresent(CQVP& qvp);
-    // The plot at the screen's ratio when it is not 1, and whether the canvas shows it.
-    CPlotPicture m_plotScreen;
-    bool m_bPlotShownAtRatio = false;
     // One pass of the plot: the paper, the current concept's curves and marked points, then
     // labels, numbers and frame, described into the graph paper's description at hand.
     void plotRender(CQVP& qvp);

@@ -25,7 +25,6 @@ void wndGraph::canvasPlot_Open() {
     connect(canvasPlot, &CCanvas::mouseDrag, this, &wndGraph::canvasPlot_MouseDrag);
     connect(canvasPlot, &CCanvas::mouseUp, this, &wndGraph::canvasPlot_MouseUp);
     connect(canvasPlot, &CCanvas::mouseEnter, this, &wndGraph::canvasPlot_MouseEnter);
-    connect(canvasPlot, &CCanvas::screenRatioChanged, this, &wndGraph::canvasPlot_ScreenChange);
 }
 
 void wndGraph::plotCursorSet(bool grab) {

@@ -17,26 +17,6 @@
 
 namespace {
 
-// The largest plot drawn for a screen of another ratio than 1: 32768 device pixels a side and
-// 2^26 in all (256 MiB). A larger canvas shows the graph paper's own picture, which the screen
-// scales.
-constexpr qint64 kMaxScreenPictureSide = 32768;
-constexpr qint64 kMaxScreenPicturePixels = qint64(1) << 26;
-
-// The device pixels a canvas of the given logical size covers at ratio; empty when there are
-// none or too many.
-QSize screenPictureSize(QSize logical, qreal ratio) {
-    if (!(ratio > 0) || !std::isfinite(ratio)) return {};
-    // The canvas's last device pixel may be covered only in part; a product such as 170 x 1.1
-    // that lands a hair above a whole number is that number.
-    const auto side = [ratio](int v) { return std::ceil(double(v) * ratio - 1e-6); };
-    const double w = side(logical.width()), h = side(logical.height());
-    if (!(w >= 1 && h >= 1) || w > kMaxScreenPictureSide || h > kMaxScreenPictureSide ||
-        w * h > double(kMaxScreenPicturePixels))
-        return {};
-    return QSize(int(w), int(h));
-}
-
 struct ToolbarButton {
     const char* helpTag;
     const QImage* (*icon)();
@@ -60,8 +40,8 @@ const ToolbarButton kToolbar[wndGraph::kBBGraphCount] = {
 // drawing
 //
 // Every redraw runs the pass here, outside any paint event: the graph paper and the concept
-// describe the plot (CPlotScene), and the raster backend brings the canvas's picture up to date
-// where the description changed. The canvas only copies the picture when it paints.
+// describe the plot (CPlotScene), and the canvas repaints where the description changed,
+// drawing it through the painter backend at the screen's own pixel density.
 
 void wndGraph::draw(bool present) {
     if ((m_bCalcRunning || m_bDrawDeferred) && present) {
@@ -75,10 +55,10 @@ void wndGraph::draw(bool present) {
     const bool unseen = present && m_bGraphFirstTime && !m_bGraphVisible;
     const bool plotted = qvp && qvp->pictureValid() && !unseen;
     if (plotted) {
-        // An off-screen pass (copy, export, print) leaves the canvas showing the last plot.
-        if (!present) canvasPlot->pictureSourceHold();
+        // An off-screen pass (copy, export, print) leaves the canvas showing its own copy of the
+        // last plot.
         plotRender(*qvp);
-        if (present) plotPresent(*qvp);
+        if (present) canvasPlot->sceneShow(std::as_const(*qvp).sceneGet());
     }
     CQVPWnd::draw(present);
     if (!plotted || !present) return;
@@ -86,55 +66,6 @@ void wndGraph::draw(bool present) {
     canvasPlot->accessibleDescriptionChangedNotify();
     // The trace's cursor follows the curve drawn anew.
     if (m_bTracing) traceOverlayUpdate();
-}
-
-void wndGraph::plotPresent(CQVP& qvp) {
-    // On a screen of ratio 1 the canvas shows the graph paper's own picture; on any other, a
-    // picture of the same description at the screen's pixel density: the world-to-pixel mapping
-    // stays in logical pixels, only the pixels under it are the screen's. Either repaints only
-    // what changed; after a change of ratio, all of the canvas.
-    const qreal ratio = canvasPlot->devicePixelRatioF();
-    const QSize device = ratio == 1 ? QSize() : screenPictureSize(qvp.canvasSizeGet(), ratio);
-    const bool atRatio = !device.isEmpty();
-    const bool ratioChanged = atRatio != m_bPlotShownAtRatio;
-    m_bPlotShownAtRatio = atRatio;
-    const auto paperPicture = [this]() -> const QImage& {
-        static const QImage none;
-        const CQVP* paper = qvpGet();
-        return paper ? paper->pictureGet() : none;
-    };
-    if (!atRatio) {
-        m_plotScreen = CPlotPicture();
-        const QRegion changed = qvp.changedRegionGet();
-        canvasPlot->pictureSourceSet(paperPicture, ratioChanged ? QRegion(canvasPlot->rect()) : changed);
-        return;
-    }
-    QImage& picture = m_plotScreen.image;
-    if (picture.size() != device || picture.devicePixelRatio() != ratio) {
-        QImage fresh(device, QImage::Format_RGB32);
-        if (fresh.isNull()) {
-            // Short of memory for the screen's pixels: the graph paper's picture, scaled.
-            m_bPlotShownAtRatio = false;
-            m_plotScreen = CPlotPicture();
-            qvp.changedRegionGet();
-            canvasPlot->pictureSourceSet(paperPicture, QRegion(canvasPlot->rect()));
-            return;
-        }
-        // A fraction of a device pixel right of and below the canvas is never drawn.
-        fresh.fill(Qt::white);
-        fresh.setDevicePixelRatio(ratio);
-        // Text measures as on the graph paper's picture; only the ratio scales it.
-        qvp.pictureResolutionApply(fresh);
-        picture = std::move(fresh);
-        m_plotScreen.valid = false;
-    }
-    const QRegion changed = m_plotScreen.update(std::as_const(qvp).sceneGet());
-    canvasPlot->pictureSourceSet([this]() -> const QImage& { return m_plotScreen.image; },
-                                 ratioChanged ? QRegion(canvasPlot->rect()) : changed);
-}
-
-void wndGraph::canvasPlot_ScreenChange() {
-    if (m_bGraphVisible) draw(true);
 }
 
 void wndGraph::plotPass(CQVP& qvp) {
@@ -211,8 +142,6 @@ void wndGraph::drawPoint(CPlotScene& scene, const CQVRealPoint& point, bool line
 void wndGraph::uniRectUpdate() {
     CQVP* qvp = qvpGet();
     if (!qvp) return;
-    // A new size makes a new picture: the canvas keeps the last plot until it is drawn anew.
-    if (qvp->canvasSizeGet() != canvasPlot->size()) canvasPlot->pictureSourceHold();
     qvp->uniRectUpdate(CQVIntRect(0, 0, canvasPlot->width(), canvasPlot->height()));
 }
 

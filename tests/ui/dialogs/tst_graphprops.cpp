@@ -24,9 +24,9 @@ namespace {
 
 constexpr int kCanvasW = 400;
 constexpr int kCanvasH = 300;
-constexpr QRgb kAxesDefault = 0x4080FF;
-constexpr QRgb kGridDefault = 0xE0F0FF;
-constexpr QRgb kBackgroundDefault = 0xFFFFFF;
+constexpr QRgb kAxesDefault = kQVPDefaults.axes;
+constexpr QRgb kGridDefault = kQVPDefaults.grid;
+constexpr QRgb kBackgroundDefault = kQVPDefaults.background;
 
 // A graph window that draws the real graph paper into its picture and passes the dialog hooks
 // on to the dialog, as the program's main window does.
@@ -143,7 +143,7 @@ private:
     std::unique_ptr<GraphWnd> m_wnd;
 
     static CQVP& qvp() { return *CQVPApp::instance()->m_qvp; }
-    const QImage& picture() const { return qvp().pictureGet(); }
+    QImage picture() const { return qvp().pictureGet(); }
 
     wndGraphPaperProperties* dlgOpen() {
         wndGraphPaperProperties* dlg = wndGraphPaperProperties::showInstance(m_wnd.get());

@@ -4,12 +4,13 @@
 
 #include "graphpaper/cqvp.h"
 #include "graphpaper/cqvpapp.h"
-#include "graphpaper/plotraster.h"
+#include "graphpaper/plotpainter.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
 #include "platform/pictureexport.h"
 #include "ui/main/ccanvas.h"
 #include "ui/main/wndgraph.h"
+#include "windowpixels.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -351,7 +352,7 @@ private:
     // draws it).
     QImage screenPicture() {
         m_wnd->draw(true);
-        return std::as_const(*qvp()).pictureGet().copy();
+        return qvp()->pictureGet();
     }
     QImage vectorPicture() {
         QImage image(qvp()->canvasSizeGet(), QImage::Format_RGB32);
@@ -369,6 +370,8 @@ void TestGraphVector::init() {
     QVERIFY(QTest::qWaitForWindowExposed(m_wnd));
     QTest::mouseClick(m_wnd->bbShowGraph, Qt::LeftButton);
     QVERIFY(m_wnd->graphVisibleGet());
+    // The canvas's paint on being shown is a posted event.
+    QCoreApplication::processEvents();
 }
 
 void TestGraphVector::cleanup() {
@@ -414,23 +417,23 @@ void TestGraphVector::vectorRouteLeavesTheScreenAlone() {
     QLineEdit* xf = m_wnd->equationCurrentGet()->m_variable.at(1)->m_edit;
     xf->setFocus();
     QTest::keyClicks(xf, QStringLiteral("4"));
-    const QImage shown = m_wnd->canvasPlot->pictureGet().copy();
-    const QImage picture = std::as_const(*qvp()).pictureGet().copy();
+    const CPlotScene before = std::as_const(*qvp()).sceneGet();
+    const QImage picture = qvp()->pictureGet();
     (void)vectorPicture();
-    QCOMPARE(std::as_const(*qvp()).pictureGet(), picture);
-    QCOMPARE(m_wnd->canvasPlot->pictureGet(), shown);
-    // A keystroke after it still redraws only what changed, and exactly as a full pass does.
+    QVERIFY(std::as_const(*qvp()).sceneGet().changedRegionFrom(before).isEmpty());
+    QVERIFY(m_wnd->canvasPlot->sceneGet().changedRegionFrom(before).isEmpty());
+    QCOMPARE(qvp()->pictureGet(), picture);
+    // A keystroke after it still repaints only what changed, and shows what a full pass draws.
     QTest::keyClicks(xf, QStringLiteral("2"));
-    const QRegion changed = qvp()->changedRegionGet();
-    QVERIFY(changed != QRegion(QRect(QPoint(0, 0), qvp()->canvasSizeGet())));
-    const QImage partial = std::as_const(*qvp()).pictureGet().copy();
-    qvp()->redrawAllNext();
-    QCOMPARE(screenPicture(), partial);
+    const QRegion changed = std::as_const(*qvp()).sceneGet().changedRegionFrom(before);
+    QVERIFY(!changed.isEmpty() && changed != QRegion(QRect(QPoint(0, 0), qvp()->canvasSizeGet())));
+    const QRect inside = m_wnd->canvasPlot->rect().adjusted(2, 2, -2, -2);
+    QCOMPARE(windowPixels(m_wnd->canvasPlot).convertToFormat(QImage::Format_RGB32).copy(inside),
+             screenPicture().copy(inside));
 }
 
-// On a screen of another ratio the raster backend writes the plot's description into pixels of
-// that ratio: the paper a row at a time, the fills written directly, the rest through a painter.
-// It gives exactly what the painter backend draws on a picture of that ratio.
+// On a screen of another ratio the canvas draws the window's last description at that ratio: it
+// gives exactly what the vector route draws on a picture of that ratio.
 void TestGraphVector::plainPixelsAtRatioAsThePainterDrawsThem_data() {
     QTest::addColumn<int>("view");
     QTest::addColumn<qreal>("ratio");
@@ -439,7 +442,7 @@ void TestGraphVector::plainPixelsAtRatioAsThePainterDrawsThem_data() {
     for (int i = 0; i < int(std::size(kViews)); ++i)
         for (const qreal ratio : {2.0, 1.5, 1.25})
             QTest::addRow("%s at %g", kViews[i].name, ratio) << i << ratio << QSize();
-    // Large enough that the rows showing the paper alone are filled, not copied.
+    // The largest canvas the benchmarks measure.
     for (const int i : {0, int(std::size(kViews)) - 1})
         for (const qreal ratio : {2.0, 1.5})
             QTest::addRow("%s, full HD at %g", kViews[i].name, ratio) << i << ratio << QSize(1920, 1080);
@@ -468,14 +471,15 @@ void TestGraphVector::plainPixelsAtRatioAsThePainterDrawsThem() {
     };
     const QImage painter = drawn(QImage::Format_ARGB32);
     QCOMPARE(drawn(QImage::Format_RGB32), painter);
-    // The raster backend, as the canvas on such a screen gets the window's last pass.
-    CPlotPicture screen;
-    screen.image = QImage(device, QImage::Format_RGB32);
-    screen.image.fill(Qt::white);
-    screen.image.setDevicePixelRatio(ratio);
-    qvp()->pictureResolutionApply(screen.image);
-    screen.update(std::as_const(*qvp()).sceneGet());
-    QVERIFY2(screen.image == painter, qPrintable(differenceText(screen.image, painter)));
+    // The canvas's route on such a screen, all of it asked for.
+    QImage screen(device, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    screen.setDevicePixelRatio(ratio);
+    {
+        QPainter g(&screen);
+        plotSceneDraw(m_wnd->canvasPlot->sceneGet(), g, QRegion(QRect(QPoint(0, 0), qvp()->canvasSizeGet())));
+    }
+    QVERIFY2(screen == painter, qPrintable(differenceText(screen, painter)));
 }
 
 // printing
@@ -502,7 +506,7 @@ void TestGraphVector::pagePaintKeepsPositionAndPhysicalSize_data() {
 void TestGraphVector::pagePaintKeepsPositionAndPhysicalSize() {
     QFETCH(int, dpi);
     const QSize canvas = qvp()->canvasSizeGet();
-    const int screenDpi = std::as_const(*qvp()).pictureGet().logicalDpiX();
+    const int screenDpi = qvp()->pictureGet().logicalDpiX();
     const double scale = dpi ? double(dpi) / screenDpi : 1.0;
     // A page of the device's resolution with room to spare beyond the graph.
     const QSize graph(int(std::lround(canvas.width() * scale)), int(std::lround(canvas.height() * scale)));
@@ -549,7 +553,7 @@ void TestGraphVector::exportWritesPdfAndSvg() {
         QCOMPARE(pdf.images, 0);
         QVERIFY(pdf.hasFont);
         // The canvas's logical size at the screen's resolution, in whole points.
-        const double dpi = std::as_const(*qvp()).pictureGet().logicalDpiX();
+        const double dpi = qvp()->pictureGet().logicalDpiX();
         QVERIFY2(pdf.media.width() == std::ceil(canvas.width() * 72 / dpi) &&
                      pdf.media.height() == std::ceil(canvas.height() * 72 / dpi),
                  qPrintable(QStringLiteral("%1 x %2").arg(pdf.media.width()).arg(pdf.media.height())));
@@ -558,7 +562,7 @@ void TestGraphVector::exportWritesPdfAndSvg() {
         QVERIFY(svg.valid);
         QCOMPARE(svg.viewBox, QStringLiteral("0 0 %1 %2").arg(canvas.width()).arg(canvas.height()));
         // Its physical size the screen's, exact to the pixel.
-        const double dpi = std::as_const(*qvp()).pictureGet().logicalDpiX();
+        const double dpi = qvp()->pictureGet().logicalDpiX();
         QCOMPARE(svg.width, QString::number(canvas.width() * 72 / dpi, 'g', 10) + QLatin1String("pt"));
         QCOMPARE(svg.height, QString::number(canvas.height() * 72 / dpi, 'g', 10) + QLatin1String("pt"));
         QCOMPARE(svg.images, 0);

@@ -132,7 +132,7 @@ void TestHearing::samplesAreTheDrawnCurve() {
     const CCurveTable& s = m_wnd->curveSamplesGet();
     QCOMPARE(int(s.x.size()), m_wnd->canvasPlot->width());
     QCOMPARE(s.roots, 1);
-    const QImage& pic = qvp()->pictureGet();
+    const QImage pic = qvp()->pictureGet();
     int red = 0, shown = 0;
     for (int i = 0; i < int(s.x.size()); ++i) {
         QCOMPARE(s.x[size_t(i)], qvp()->mapWndXToUniX(i));
@@ -356,7 +356,7 @@ void TestHearing::traceCursorIsDrawnOverTheCanvasOnly() {
     // The trace takes the focus: the canvas is compared with its focused self.
     m_wnd->canvasPlot->setFocus();
     const QImage before = m_wnd->canvasPlot->grab().toImage();
-    const QImage paper = qvp()->pictureGet().copy();
+    const QImage paper = qvp()->pictureGet();
     m_wnd->traceToggle();
     QTest::keyClick(m_wnd->canvasPlot, Qt::Key_PageDown);
     const int column = m_wnd->traceColumnGet();

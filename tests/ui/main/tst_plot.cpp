@@ -5,7 +5,7 @@
 #include "controlget.h"
 #include "graphpaper/cqvp.h"
 #include "graphpaper/cqvpapp.h"
-#include "graphpaper/plotraster.h"
+#include "graphpaper/plotpainter.h"
 #include "model/cequation.h"
 #include "model/cvariable.h"
 #include "model/resources.h"
@@ -41,6 +41,11 @@
 namespace {
 
 constexpr QRgb kRed = 0xFF0000;
+
+// What the canvas shows in its window, at ratio 1.
+QImage shownGet(const QWidget* canvas) {
+    return windowPixels(canvas).convertToFormat(QImage::Format_RGB32);
+}
 
 QRgb rgbAt(const QImage& img, int x, int y) {
     return img.pixel(x, y) & 0xFFFFFF;
@@ -474,8 +479,8 @@ void TestPlot::typingDrawsCurveAndRedPointOnce() {
     QCOMPARE(m_wnd->editEquation->toPlainText(), QStringLiteral("5m = 5m - 0m"));
     QCOMPARE(field(2)->text(), QStringLiteral("5"));
 
-    const QImage& pic = qvp()->pictureGet();
-    QCOMPARE(canvas->pictureGet(), pic);
+    const QImage pic = qvp()->pictureGet();
+    QCOMPARE(shownGet(canvas), pic);
     // d = xf - xi against xf: the line y = x, a red dot on every column it crosses, away from
     // the axes and the texts drawn over the plot.
     const int axisCol = qvp()->mapUniXToWndX(0), axisRow = qvp()->mapUniYToWndY(0);
@@ -511,7 +516,7 @@ void TestPlot::choosingTheCalculatedVariableRedrawsOnce() {
     QCOMPARE(canvas->paintCountGet() - paints, 1);
     QVERIFY(qvp()->axesLabelVerticalGet() != vertical);
     QVERIFY(qvp()->axesLabelVerticalGet().contains(QLatin1String("xi")));
-    QCOMPARE(canvas->pictureGet(), std::as_const(*qvp()).pictureGet());
+    QCOMPARE(shownGet(canvas), qvp()->pictureGet());
 }
 
 void TestPlot::keystrokesRedrawOnlyWhatChanged_data() {
@@ -541,45 +546,47 @@ void TestPlot::keystrokesRedrawOnlyWhatChanged() {
         for (const auto& v : equ()->m_variable)
             if (!v->m_edit->isReadOnly()) v->m_edit->setText(QStringLiteral("10"));
     }
-    const QImage& pic = std::as_const(*qvp()).pictureGet();
-    const qint64 whole = qint64(pic.width()) * pic.height();
+    const QSize canvas = qvp()->canvasSizeGet();
+    const qint64 whole = qint64(canvas.width()) * canvas.height();
     for (const QString& text : texts) {
-        qint64 changed = 0;
+        const CPlotScene before = m_wnd->canvasPlot->sceneGet();
+        const auto changedArea = [&] {
+            qint64 area = 0;
+            for (const QRect& r : m_wnd->canvasPlot->sceneGet().changedRegionFrom(before))
+                area += qint64(r.width()) * r.height();
+            return area;
+        };
         if (text == QLatin1String("<right>")) {
             // The view moved: every line and number moved with it.
             QTest::keyClick(m_wnd->canvasPlot, Qt::Key_Right);
-            for (const QRect& r : qvp()->changedRegionGet())
-                changed += qint64(r.width()) * r.height();
+            const qint64 changed = changedArea();
             QVERIFY2(changed > whole / 2, qPrintable(QString::number(changed)));
         } else {
             QLineEdit* edit = field(typed);
             edit->setFocus();
             edit->selectAll();
             QTest::keyClicks(edit, text);
-            // The view did not move: only the strips the old and new curve cross were redrawn
+            // The view did not move: only the strips the old and new curve cross were repainted
             // (none when the last key left the curve as it was, as "c" does after "ab")...
-            for (const QRect& r : qvp()->changedRegionGet())
-                changed += qint64(r.width()) * r.height();
+            const qint64 changed = changedArea();
             QVERIFY2(changed < whole / 2, qPrintable(text + QLatin1String(": ") + QString::number(changed)));
         }
-        // ...and the picture is exactly what a full pass draws.
-        const QImage shown = pic.copy();
-        qvp()->redrawAllNext();
-        m_wnd->draw(true);
-        QCOMPARE(qvp()->changedRegionGet(), QRegion(pic.rect()));
-        QVERIFY2(pic == shown, qPrintable(text + QLatin1String(": ") + differenceGet(pic, shown)));
-        QCOMPARE(m_wnd->canvasPlot->pictureGet(), shown);
+        // ...and the window shows exactly what a full pass draws (inside the focus ring).
+        const QRect inside = m_wnd->canvasPlot->rect().adjusted(2, 2, -2, -2);
+        const QImage shown = shownGet(m_wnd->canvasPlot).copy(inside);
+        const QImage full = qvp()->pictureGet().copy(inside);
+        QVERIFY2(shown == full, qPrintable(text + QLatin1String(": ") + differenceGet(shown, full)));
     }
 }
 
-// The canvas copies the picture the pass brought up to date: whatever moved it, the window shows
-// exactly the picture (inside the focus ring).
+// The canvas repaints where the description changed: whatever moved it, the window shows exactly
+// the picture of the last pass (inside the focus ring).
 void TestPlot::windowShowsEveryPassAsDrawn() {
     CCanvas* canvas = m_wnd->canvasPlot;
     const QRect inside = canvas->rect().adjusted(2, 2, -2, -2);
     const auto check = [&](const char* what) {
         const QImage shown = windowPixels(canvas).convertToFormat(QImage::Format_RGB32).copy(inside);
-        const QImage drawn = std::as_const(*qvp()).pictureGet().copy(inside);
+        const QImage drawn = qvp()->pictureGet().copy(inside);
         QVERIFY2(shown == drawn,
                  qPrintable(QString::fromLatin1(what) + QLatin1String(": ") + differenceGet(shown, drawn)));
     };
@@ -658,13 +665,10 @@ void TestPlot::eachGraphSettingRedrawsAsAFullPass() {
     m_wnd->draw(true);
     CCanvas* canvas = m_wnd->canvasPlot;
     const QRect inside = canvas->rect().adjusted(2, 2, -2, -2);
-    const QImage drawn = std::as_const(*qvp()).pictureGet().copy();
-    const QImage shown = windowPixels(canvas).convertToFormat(QImage::Format_RGB32).copy(inside);
-    qvp()->redrawAllNext();
-    m_wnd->draw(true);
-    const QImage& full = std::as_const(*qvp()).pictureGet();
-    QVERIFY2(drawn == full, qPrintable(differenceGet(drawn, full)));
-    QVERIFY2(shown == full.copy(inside), qPrintable(differenceGet(shown, full.copy(inside))));
+    // The canvas repainted only where the description changed; the picture is all of it.
+    const QImage shown = shownGet(canvas).copy(inside);
+    const QImage full = qvp()->pictureGet().copy(inside);
+    QVERIFY2(shown == full, qPrintable(differenceGet(shown, full)));
 }
 
 void TestPlot::markedPointLabelSide_data() {
@@ -687,7 +691,7 @@ void TestPlot::markedPointLabelSide() {
     QCOMPARE(equ()->m_bLabelRight, right);
     QCOMPARE(equ()->m_bLabelAbove, above);
 
-    const QImage& pic = qvp()->pictureGet();
+    const QImage pic = qvp()->pictureGet();
     const int px = qvp()->mapUniXToWndX(v), py = qvp()->mapUniYToWndY(v);
     const QRect band(0, above ? py - 30 : py + 1, 1, 29);
     const QRect left = band.adjusted(px - 150, 0, px - 5, 0);
@@ -722,7 +726,10 @@ void TestPlot::drawPointLabelAndGuides() {
     CPlotScene scene;
     scene.reset(img.size(), img.dotsPerMeterX(), img.dotsPerMeterY());
     m_wnd->drawPoint(scene, CQVRealPoint(x, y), true, true, kRed, true, true, true);
-    CPlotRaster().draw(scene, img, {img.rect()});
+    {
+        QPainter g(&img);
+        plotSceneDraw(scene, g, QRegion(img.rect()));
+    }
     const int px = qvp()->mapUniXToWndX(x), py = qvp()->mapUniYToWndY(y);
     QCOMPARE(rgbAt(img, px, py), kRed);
     QCOMPARE(rgbAt(img, px + 3, py), kRed);
@@ -906,7 +913,7 @@ void TestPlot::printWithDefaultPageSetup() {
     QVERIFY(m_wnd->m_messages.isEmpty());
     // The graph is back to its screen frame.
     QVERIFY(!qvp()->exportBorderVisibleGet());
-    QVERIFY(!isDark(rgbAt(m_wnd->canvasPlot->pictureGet(), 100, 169)));
+    QVERIFY(!isDark(rgbAt(shownGet(m_wnd->canvasPlot), 100, 169)));
 }
 
 void TestPlot::printWithConfirmedPageSetup() {
@@ -944,7 +951,7 @@ void TestPlot::printWithConfirmedPageSetup() {
 void TestPlot::cancelledPrintPrintsNothing() {
     m_wnd->m_bPrintConfirm = false;
     m_wnd->m_strPrintFile = m_dir.filePath(QStringLiteral("cancelled.pdf"));
-    const QImage before = qvp()->pictureGet().copy();
+    const QImage before = qvp()->pictureGet();
     const int paints = m_wnd->canvasPlot->paintCountGet();
     m_wnd->dlgPrint();
     QCOMPARE(m_wnd->m_nPrintDialogs, 1);
@@ -995,7 +1002,7 @@ void TestPlot::copyAndExportAreCanvasSizedWithBlackOutline() {
     QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
 
     // On screen the plot keeps its own frame.
-    const QImage& shown = m_wnd->canvasPlot->pictureGet();
+    const QImage shown = shownGet(m_wnd->canvasPlot);
     QVERIFY(!blackOutline(shown));
     QVERIFY(!isDark(rgbAt(shown, 100, shown.height() - 1)));
 }
@@ -1081,7 +1088,7 @@ void TestPlot::curvesAreContinuous() {
     // No guide lines: only the curve and its marked point are red.
     qvp()->axesVisibleSet(false);
     viewSet(CQVRealPoint(0, 0), 100.0 / 170);
-    const QImage pic = qvp()->pictureGet().copy();
+    const QImage pic = qvp()->pictureGet();
     const int h = pic.height();
     // Pixel column x holds the dots of samples x and x + 1, and the span between them.
     int joined = 0;
@@ -1109,16 +1116,16 @@ void TestPlot::curvesAreContinuous() {
 
 // Scrolled far to the right, the numbers along the x axis get the digits that tell them apart.
 void TestPlot::farScrollNumbersDiffer() {
-    QCOMPARE(qvp()->axisDigitsGet(0), 2);
+    QCOMPARE(qvp()->axisDigitsGet(CQVP::Axis::Horizontal), 2);
     QScrollBar* sb = m_wnd->sbHor;
     for (int k = 0; k < 10; ++k) {
         sb->setSliderDown(true);
         sb->setSliderPosition(sb->maximum());
         sb->setSliderDown(false);
     }
-    const QStringList& numbers = qvp()->axisNumbersGet(0);
+    const QStringList& numbers = qvp()->axisNumbersGet(CQVP::Axis::Horizontal);
     QVERIFY(numbers.size() > 2);
-    QVERIFY(qvp()->axisDigitsGet(0) > 2);
+    QVERIFY(qvp()->axisDigitsGet(CQVP::Axis::Horizontal) > 2);
     for (qsizetype k = 1; k < numbers.size(); ++k)
         QVERIFY2(numbers[k] != numbers[k - 1], qPrintable(numbers.join(QLatin1String(", "))));
 }
@@ -1135,7 +1142,7 @@ void TestPlot::zoomingInKeepsAScale() {
     QFETCH(int, zoomIns);
     for (int k = 0; k < zoomIns; ++k)
         QTest::mouseClick(m_wnd->bbGraph(5), Qt::LeftButton);
-    const QImage& pic = qvp()->pictureGet();
+    const QImage pic = qvp()->pictureGet();
     const int w = pic.width(), h = pic.height();
     const auto isLine = [&](int x, int y) {
         const QRgb c = rgbAt(pic, x, y);
@@ -1148,8 +1155,8 @@ void TestPlot::zoomingInKeepsAScale() {
         horizontal += isLine(2, y) && isLine(w - 3, y);
     QVERIFY2(vertical >= 2 && horizontal >= 2,
              qPrintable(QStringLiteral("%1, %2").arg(vertical).arg(horizontal)));
-    QVERIFY(!qvp()->axisNumbersGet(0).isEmpty());
-    QVERIFY(!qvp()->axisNumbersGet(1).isEmpty());
+    QVERIFY(!qvp()->axisNumbersGet(CQVP::Axis::Horizontal).isEmpty());
+    QVERIFY(!qvp()->axisNumbersGet(CQVP::Axis::Vertical).isEmpty());
 }
 
 void TestPlot::numbersAreNeverCutByTheFrame_data() {
@@ -1170,7 +1177,7 @@ void TestPlot::numbersAreNeverCutByTheFrame() {
     QVERIFY(conceptChoose(title));
     for (int k = 0; k < zoomIns; ++k)
         QTest::mouseClick(m_wnd->bbGraph(5), Qt::LeftButton);
-    const QImage& pic = qvp()->pictureGet();
+    const QImage pic = qvp()->pictureGet();
     const int n = 1; // the default frame
     const int w = pic.width(), h = pic.height();
     // The numbers are black; nothing else on the paper comes near.
@@ -1186,8 +1193,8 @@ void TestPlot::numbersAreNeverCutByTheFrame() {
         QVERIFY2(!ink(n, y), qPrintable(QStringLiteral("left, row %1").arg(y)));
         QVERIFY2(!ink(w - 1 - n, y), qPrintable(QStringLiteral("right, row %1").arg(y)));
     }
-    QVERIFY(!qvp()->axisNumbersGet(0).isEmpty());
-    QVERIFY(!qvp()->axisNumbersGet(1).isEmpty());
+    QVERIFY(!qvp()->axisNumbersGet(CQVP::Axis::Horizontal).isEmpty());
+    QVERIFY(!qvp()->axisNumbersGet(CQVP::Axis::Vertical).isEmpty());
 }
 
 int main(int argc, char** argv) {

@@ -58,12 +58,10 @@ bool plotSave(wndGraph& wnd, const QString& dir) {
         !wnd.canvasPlot->grab().save(dir + QStringLiteral("/plot.png"), "PNG") ||
         !onto.save(dir + QStringLiteral("/plotonto.png"), "PNG"))
         return false;
-    // At another ratio than 1 the graph paper's own picture is drawn from the window's last pass
-    // when first asked for, as copy and export ask for it.
     return qvp->pictureGet().save(dir + QStringLiteral("/plotlogical.png"), "PNG");
 }
 
-// The canvas only copies the picture the last redraw left: painting it, after a drag, a zoom or
+// The canvas only draws the description the last redraw left: painting it, after a drag, a zoom or
 // a keystroke, evaluates no formula, whatever the screen's ratio.
 bool paintSolvesNothing(wndGraph& wnd) {
     CCanvas* canvas = wnd.canvasPlot;

@@ -457,7 +457,8 @@ void TestWndGraph::showGraphUsesLastTallHeight() {
     QCOMPARE(m_wnd->sbVer->geometry(), QRect(680, 330, 16, 240));
     QCOMPARE(m_wnd->qvpGet()->pictureGet().size(), QSize(666, 240));
     // The canvas shows the graph paper as drawn, fitted around the solution at the origin.
-    QCOMPARE(m_wnd->canvasPlot->pictureGet(), m_wnd->qvpGet()->pictureGet());
+    QCOMPARE(m_wnd->canvasPlot->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             m_wnd->qvpGet()->pictureGet());
     QVERIFY(!m_wnd->m_bGraphFirstTime);
     QCOMPARE(m_wnd->qvpGet()->uniCenterGet(), CQVRealPoint(0, 0));
 
