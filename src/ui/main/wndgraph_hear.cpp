@@ -9,6 +9,7 @@
 #include "platform/strval.h"
 #include "ui/main/ccanvas.h"
 
+#include <QImage>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -48,20 +49,22 @@ double sampleAt(const CCurveTable& t, qint32 column, int root) {
 }
 
 // The height of a line of text in one of the graph paper's fonts, as the paper measures it.
-int paperTextHeight(const CQVP& qvp, const CQVFont& font) {
+int paperTextHeight(const CQVFont& font) {
     QFont f(font.m_strFont);
     f.setBold(font.boldGet());
     f.setItalic(font.m_bItalic);
     f.setPointSize(std::clamp(font.m_nSize, 1, 1000));
-    return QFontMetrics(QFont(f, &qvp.pictureGet())).height();
+    // Measured on a picture, as the paper measures its texts (its picture is drawn anew on asking).
+    static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return QFontMetrics(QFont(f, &device)).height();
 }
 
 // Whether a point label above the dot at that row would reach into the band along the top edge
 // where the paper writes the vertical axis' label (or past the edge itself).
 bool labelAboveMeetsAxisLabel(const CQVP& qvp, int row, int offset) {
     if (!qvp.axesVisibleGet() || !qvp.axesShowLabelsGet()) return false;
-    const int band = paperTextHeight(qvp, qvp.axesLabelsFontGet()) + 8;
-    return row - offset - paperTextHeight(qvp, qvp.axesValuesFontGet()) < band;
+    const int band = paperTextHeight(qvp.axesLabelsFontGet()) + 8;
+    return row - offset - paperTextHeight(qvp.axesValuesFontGet()) < band;
 }
 
 bool inView(double y, const CQVRealRect& r) {
