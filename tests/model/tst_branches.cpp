@@ -423,7 +423,7 @@ void TestBranches::strangeFieldTexts() {
                              equation.contains(" " + shown),
                          qPrintable(eq.m_strTitle + ": " + equation));
                 for (const auto& dot : m_wnd->m_dots)
-                    QVERIFY(dot.y >= -2 && dot.y <= m_wnd->m_qvp->pictureGet().height() + 1);
+                    QVERIFY(dot.y >= -2 && dot.y <= m_wnd->m_qvp->canvasSizeGet().height() + 1);
                 for (const auto& mark : m_wnd->m_marks)
                     QVERIFY(std::isfinite(mark.pt.m_fX) && std::isfinite(mark.pt.m_fY));
                 eq.bestFitCalc();
