@@ -224,20 +224,14 @@ CMeasurement measurementRead(const QString& text, const QString& fieldUnit) {
 }
 
 QString measurementNoteGet(const CMeasurement& m, const QString& fieldUnit, int digits) {
+    if (m.reading == CReading::Number) return QString();
+    if (m.reading == CReading::Converted)
+        return Units::tr("= %1 %2").arg(kw::StrSpoken(m.value, digits), fieldUnit);
     const QuantityDef* field = quantityOf(fieldUnit);
     const QString takes =
         field ? Units::tr("this field takes %1 in %2").arg(wordsTr(field->takesName), fieldUnit)
               : Units::tr("this field takes %1").arg(fieldUnit);
-    switch (m.reading) {
-    case CReading::Number:
-        return QString();
-    case CReading::Converted:
-        return Units::tr("= %1 %2").arg(kw::StrSpoken(m.value, digits), fieldUnit);
-    case CReading::UnknownUnit:
-        return Units::tr("Unknown unit “%1”; %2").arg(m.unit, takes);
-    case CReading::WrongQuantity:
-        break;
-    }
+    if (m.reading == CReading::UnknownUnit) return Units::tr("Unknown unit “%1”; %2").arg(m.unit, takes);
     const Conversion c = UnitSystem::get().conversionGet(m.unit, fieldUnit);
     if (c.quantity) return Units::tr("%1 is %2; %3").arg(m.unit, wordsTr(c.quantity->isName), takes);
     return Units::tr("%1 does not convert to %2; %3").arg(m.unit, fieldUnit, takes);

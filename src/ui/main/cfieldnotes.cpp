@@ -5,6 +5,7 @@
 #include "model/measurement.h"
 #include "platform/looks.h"
 #include "platform/strval.h"
+#include "ui/main/unitplace.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,8 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kFrameInset = 4;
 
 // The look of a unit the field cannot take: its unit label's text in a red that reads on the field.
 QString wrongUnitMarkup(const QString& unit, const QColor& base) {
@@ -47,14 +46,6 @@ void noteFit(QLabel& note, const CMeasurement& m, const QString& unit) {
     note.setText(text);
 }
 
-// The unit label's place, kept inside its group's frame, which the label's right edge meets.
-QRect unitPlaceGet(const CVariable& v) {
-    QRect r = v.m_lbl->geometry();
-    if (const QWidget* gb = v.m_lbl->parentWidget())
-        r.setRight(std::min(r.right(), gb->width() - kFrameInset));
-    return r;
-}
-
 bool rowCalculated(const CVariable& v) {
     return !v.m_rb || v.m_rb->isChecked() || v.m_bIsConstant;
 }
@@ -71,7 +62,8 @@ void CFieldNotes::conceptAdopt(CEquation& equ) {
         m_rows.insert(v->m_edit, Row{v.get(), nullptr});
         connect(v->m_edit, &QLineEdit::textChanged, this, [this, edit = v->m_edit] {
             if (Row* row = rowOf(edit)) rowUpdate(*row);
-            messageUpdate();
+            // The reason stands at the focused field only.
+            if (edit->hasFocus()) messageUpdate();
         });
     }
 }

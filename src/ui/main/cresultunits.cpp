@@ -4,18 +4,13 @@
 #include "model/cvariable.h"
 #include "model/measurement.h"
 #include "platform/accessible.h"
+#include "ui/main/unitplace.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-
-#include <algorithm>
-
-namespace {
-constexpr int kFrameInset = 4;
-} // namespace
 
 CResultUnits::CResultUnits(QObject* parent, std::function<void(CEquation&)> solve)
     : QObject(parent), m_solve(std::move(solve)) {}
@@ -54,11 +49,9 @@ void CResultUnits::conceptUpdate(CEquation& equ) {
             combo->addItem(unit);
         combo->setCurrentText(v->resultUnitGet());
     }
-    // Over the unit label, as high as the field beside it and inside the group's frame, which the
-    // label's right edge meets.
-    const QRect lbl = v->m_lbl->geometry();
-    const int right = std::min(lbl.right(), equ.m_gb->width() - kFrameInset);
-    combo->setGeometry(lbl.x(), v->m_edit->y(), right - lbl.x() + 1, v->m_edit->height());
+    // In the unit label's place, as high as the field beside it.
+    const QRect place = unitPlaceGet(*v);
+    combo->setGeometry(place.x(), v->m_edit->y(), place.width(), v->m_edit->height());
     combo->setFont(v->m_lbl->font());
     kw::tabChainInsert(v->m_edit, combo);
     combo->show();

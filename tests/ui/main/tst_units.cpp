@@ -6,6 +6,7 @@
 #include "model/ctopic.h"
 #include "model/cvariable.h"
 #include "ui/main/wndgraph.h"
+#include "userinput.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,22 +16,6 @@
 #include <QTest>
 
 namespace {
-
-void pmChoose(QComboBox* pm, const QString& text) {
-    QVERIFY2(pm->findText(text) >= 0, qPrintable(text));
-    pm->setFocus();
-    QTest::keyClick(pm, Qt::Key_Home);
-    for (int i = 0; i < pm->count() && pm->currentText() != text; ++i)
-        QTest::keyClick(pm, Qt::Key_Down);
-    QCOMPARE(pm->currentText(), text);
-}
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 // The visible widget of a kind and name inside a concept's group box (the notes and the result's
 // unit are made on first need, so they are found by name as a screen reader would).
@@ -126,7 +111,7 @@ void TestUnits::wrongUnitToldAtTheField() {
 
 void TestUnits::resultInAChosenUnit() {
     CEquation* ke = conceptShow("Work and Energy", "Kinetic Energy (KE, m, v)");
-    QTest::mouseClick(row(ke, "KE")->m_rb, Qt::LeftButton, {}, QPoint(6, 10));
+    radioClick(row(ke, "KE")->m_rb);
     typeInto(row(ke, "m")->m_edit, "500 g");
     typeInto(row(ke, "v")->m_edit, "36 km/h");
     QLineEdit* result = row(ke, "KE")->m_edit;
@@ -143,7 +128,7 @@ void TestUnits::resultInAChosenUnit() {
     QCOMPARE(unit->currentText(), QStringLiteral("kJ"));
     QCOMPARE(result->text(), QStringLiteral("0.025"));
     // Another calculated row with one common unit shows its plain label.
-    QTest::mouseClick(row(ke, "m")->m_rb, Qt::LeftButton, {}, QPoint(6, 10));
+    radioClick(row(ke, "m")->m_rb);
     QCOMPARE(row(ke, "KE")->m_edit->text(), QStringLiteral("0.025 kJ"));
     QCOMPARE(row(ke, "m")->m_edit->text(), QStringLiteral("0.5"));
     QVERIFY(shownChild<QComboBox>(ke->m_gb, "pmResultUnit"));
@@ -154,7 +139,7 @@ void TestUnits::resultInAChosenUnit() {
 
 void TestUnits::copiesCarryWhatWasTyped() {
     CEquation* ke = conceptShow("Work and Energy", "Kinetic Energy (KE, m, v)");
-    QTest::mouseClick(row(ke, "KE")->m_rb, Qt::LeftButton, {}, QPoint(6, 10));
+    radioClick(row(ke, "KE")->m_rb);
     typeInto(row(ke, "m")->m_edit, "500 g");
     typeInto(row(ke, "v")->m_edit, "36 km/h");
     const CSolutionForms forms = solutionFormsGet(*ke);

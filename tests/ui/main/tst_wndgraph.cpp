@@ -9,6 +9,7 @@
 #include "ui/dialogs/wndgraphprops.h"
 #include "ui/main/ccanvas.h"
 #include "ui/main/wndgraph.h"
+#include "userinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,27 +29,6 @@
 #include <memory>
 
 namespace {
-
-// Chooses a pop-up entry the way a keyboard user does: Home, then Down until it shows.
-void pmChoose(QComboBox* pm, const QString& text) {
-    QVERIFY2(pm->findText(text) >= 0, qPrintable(text));
-    pm->setFocus();
-    QTest::keyClick(pm, Qt::Key_Home);
-    for (int i = 0; i < pm->count() && pm->currentText() != text; ++i)
-        QTest::keyClick(pm, Qt::Key_Down);
-    QCOMPARE(pm->currentText(), text);
-}
-
-void radioClick(QRadioButton* rb) {
-    QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(6, rb->height() / 2));
-}
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 QStringList pmItems(QComboBox* pm) {
     QStringList items;
