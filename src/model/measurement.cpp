@@ -7,9 +7,12 @@
 
 #include <udunits2.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <mutex>
+
+#include <locale.h>
 
 namespace {
 
@@ -100,6 +103,24 @@ struct Conversion {
     const QuantityDef* quantity = nullptr; // what the typed unit measures, when a field measures it
 };
 
+// The units library reads its database's numbers and a unit's factors with the C library's locale,
+// which Qt sets from the desktop: under a decimal comma it reads no database at all. Every call into
+// it runs in the C locale, on this thread only.
+class CLocaleScope {
+public:
+    CLocaleScope() : m_old(uselocale(cLocale())) {}
+    ~CLocaleScope() { uselocale(m_old); }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    static locale_t cLocale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        return c;
+    }
+    locale_t m_old;
+};
+
 // The units database, read on first use (never while the program starts: a bare number needs it
 // not), and the conversions already worked out. The database is not thread-safe: one lock.
 class UnitSystem {
@@ -111,6 +132,7 @@ public:
 
     Conversion conversionGet(const QString& typed, const QString& fieldUnit) {
         const std::lock_guard<std::mutex> lock(m_mutex);
+        const CLocaleScope cLocale;
         const QString key = typed + QChar(0) + fieldUnit;
         if (auto it = m_cache.constFind(key); it != m_cache.constEnd()) return *it;
         // Typing explores many texts; the cache stays small.
@@ -122,6 +144,7 @@ public:
 
 private:
     UnitSystem() {
+        const CLocaleScope cLocale;
         ut_set_error_message_handler(ut_ignore);
         m_system = ut_read_xml(nullptr);
         if (!m_system) qWarning("The units database could not be read: no unit can be converted.");

@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 
 Q_DECLARE_METATYPE(CReading)
@@ -30,6 +31,8 @@ class TestMeasurement : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, so that the units database is read for the first time under that locale.
+    void readOnADecimalCommaDesktop();
     void read_data();
     void read();
     void decimalComma_data();
@@ -42,6 +45,17 @@ private slots:
     void wrongUnitIsAnErrorWord();
     void resultShownInTheChosenUnit();
 };
+
+// Qt hands the desktop's locale to the C library; a German desktop writes "1,5" there, and the
+// units library reads its database and a unit's factors through it.
+void TestMeasurement::readOnADecimalCommaDesktop() {
+    QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "de_DE.UTF-8 is not generated (locale -a)");
+    const auto restore = qScopeGuard([] { std::setlocale(LC_ALL, "C.UTF-8"); });
+    const CMeasurement m = measurementRead("36 km/h", "m/s");
+    QCOMPARE(m.reading, CReading::Converted);
+    QCOMPARE(m.value, 10.0);
+    QCOMPARE(measurementRead("1.5 kWh", "J").value, 5.4e6);
+}
 
 void TestMeasurement::read_data() {
     QTest::addColumn<QString>("text");
